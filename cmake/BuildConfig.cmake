@@ -1,0 +1,17 @@
+# Values that belong to the build, compiled into build_config.h.
+set(KETTLEWICK_API_BASE_URL "https://api.guildwars2.com" CACHE STRING "Base URL of the game's web API")
+set(KETTLEWICK_EVENTS_URL "qrc:/documents/events.json" CACHE STRING "URL of the event schedule document")
+set(KETTLEWICK_BEASTS_URL "qrc:/documents/categories/beasts.json" CACHE STRING "URL of the bestiary document")
+set(KETTLEWICK_WIKI_BASE_URL "https://wiki.guildwars2.com" CACHE STRING "Base URL of the game's wiki")
+set(KETTLEWICK_ACCOUNT_SITE_URL "https://account.arena.net" CACHE STRING "Base URL of the account-management site")
+set(KETTLEWICK_VIDEO_SEARCH_BASE_URL "https://www.youtube.com/results?search_query=" CACHE STRING "Video site search URL, the query follows")
+set(KETTLEWICK_WEB_SEARCH_BASE_URL "https://www.google.com/search?q=" CACHE STRING "Web search URL, the query follows")
+set(KETTLEWICK_FEEDBACK_BASE_URL "https://kettlewick.morrowfen.net" CACHE STRING "Base URL of the maker's feedback endpoint")
+set(KETTLEWICK_FEEDBACK_TOKEN "0000000000000000" CACHE STRING "Default of the feedback access token setting (16 characters)")
+set(KETTLEWICK_MAKER_ACCOUNT "Morrowfen.4071" CACHE STRING "The maker's in-game account name")
+set(KETTLEWICK_MAKER_WALLET "" CACHE STRING "The maker's tip wallet address")
+set(KETTLEWICK_GFDL_URL "https://www.gnu.org/licenses/fdl-1.3.html" CACHE STRING "The GNU Free Documentation License")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_config.h.in ${CMAKE_BINARY_DIR}/generated/build_config.h @ONLY)
+add_library(kw_build_config INTERFACE)
+target_include_directories(kw_build_config INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -1,0 +1,58 @@
+#include "secure_store.h"
+
+#include <QEventLoop>
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+// QtKeychain jobs finish asynchronously; the callers need the answer before they go on.
+SecureResult runJob(QKeychain::Job &job)
+{
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    switch (job.error()) {
+    case QKeychain::NoError:
+        return {SecureResult::Done, {}, {}};
+    case QKeychain::EntryNotFound:
+        return {SecureResult::NotFound, {}, {}};
+    default:
+        return {SecureResult::Failed, {}, job.errorString()};
+    }
+}
+
+} // namespace
+
+SecureStore::SecureStore(const QString &service) : m_service(service) {}
+
+SecureResult SecureStore::read(const QString &key) const
+{
+    QKeychain::ReadPasswordJob job(m_service);
+    job.setKey(key);
+    SecureResult result = runJob(job);
+    if (result.ok())
+        result.data = job.binaryData();
+    return result;
+}
+
+SecureResult SecureStore::write(const QString &key, const QByteArray &data)
+{
+    QKeychain::WritePasswordJob job(m_service);
+    job.setKey(key);
+    job.setBinaryData(data);
+    return runJob(job);
+}
+
+SecureResult SecureStore::remove(const QString &key)
+{
+    QKeychain::DeletePasswordJob job(m_service);
+    job.setKey(key);
+    SecureResult result = runJob(job);
+    if (result.status == SecureResult::NotFound)
+        result.status = SecureResult::Done;
+    return result;
+}

@@ -1,0 +1,17 @@
+#include "support/temporary_settings.h"
+
+#include <QUuid>
+
+TemporarySettings::TemporarySettings()
+    : m_secureStore(QStringLiteral("morrowfen.Kettlewick.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    reopen();
+}
+
+void TemporarySettings::reopen()
+{
+    m_preferences.reset();
+    m_store.reset();
+    m_store = std::make_unique<SettingsStore>(filePath());
+    m_preferences = std::make_unique<Preferences>(*m_store, m_secureStore);
+}
