@@ -1,7 +1,11 @@
-# kettlewick_library(<name> SOURCES ... LIBRARIES ...)
+# kettlewick_library(<name> [SOURCES ...] LIBRARIES ...)
 # One static library per subsystem folder, named kw_<name>; the application links them all.
+# Without SOURCES it takes every .cpp and .h of the calling folder.
 function(kettlewick_library subsystem)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   add_library(kw_${subsystem} STATIC ${ARG_SOURCES})
   target_include_directories(kw_${subsystem} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kw_${subsystem} PUBLIC ${ARG_LIBRARIES})
