@@ -16,7 +16,7 @@ void Preferences::migrateAndLoadSecrets()
     const QString legacy = m_store.string(key).value_or(QString());
     if (!legacy.isEmpty()) {
         // Only drop the clear-text copy once the secure copy exists, or the key would be lost.
-        if (m_secureStore.write(key, legacy.toUtf8()).ok())
+        if (m_secureStore.write(key, legacy).ok())
             m_store.remove(key);
         else
             QTextStream(stdout) << "could not move the API key to the secret service" << Qt::endl;
@@ -24,7 +24,7 @@ void Preferences::migrateAndLoadSecrets()
 
     const SecureResult stored = m_secureStore.read(key);
     // A secret service that fails to answer reads as no key.
-    m_apiKey = stored.ok() ? QString::fromUtf8(stored.data) : QString();
+    m_apiKey = stored.ok() ? stored.text : QString();
 }
 
 bool Preferences::isSecret(const QString &key) const
@@ -70,7 +70,7 @@ bool Preferences::writeApiKey(const QString &value)
 {
     const QString key = QString::fromLatin1(Settings::apiKey.key);
     const SecureResult result = value.isEmpty() ? m_secureStore.remove(key)
-                                                : m_secureStore.write(key, value.toUtf8());
+                                                : m_secureStore.write(key, value);
     m_lastSecureError = result.ok() ? QString() : result.error;
     if (result.ok())
         m_apiKey = value;

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 // Outcome of a secure-store operation; `error` describes a failure for the user.
 struct SecureResult {
     enum Status { Done, NotFound, Failed };
     Status status = Done;
-    QByteArray data; // the item's bytes, for a read that found it
+    QString text; // the item's text, for a read that found it
     QString error;
 
     bool ok() const { return status == Done; }
 };
 
-// Secrets in the desktop's secret service (one item per key under one service name).
-// Calls wait for the service; nothing ever falls back to clear text.
+// Secrets in the desktop's secret service: one text item per key under one service name,
+// stored as plain text so other secret-service clients read them as such.
+// Calls wait for the service; nothing ever falls back to a clear-text file.
 class SecureStore {
 public:
     explicit SecureStore(const QString &service = QStringLiteral("morrowfen.Kettlewick"));
@@ -22,7 +22,7 @@ public:
     QString service() const { return m_service; }
 
     SecureResult read(const QString &key) const;
-    SecureResult write(const QString &key, const QByteArray &data);
+    SecureResult write(const QString &key, const QString &text);
     SecureResult remove(const QString &key); // a missing item counts as removed
 
 private:

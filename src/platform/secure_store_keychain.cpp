@@ -35,15 +35,15 @@ SecureResult SecureStore::read(const QString &key) const
     job.setKey(key);
     SecureResult result = runJob(job);
     if (result.ok())
-        result.data = job.binaryData();
+        result.text = job.textData();
     return result;
 }
 
-SecureResult SecureStore::write(const QString &key, const QByteArray &data)
+SecureResult SecureStore::write(const QString &key, const QString &text)
 {
     QKeychain::WritePasswordJob job(m_service);
     job.setKey(key);
-    job.setBinaryData(data);
+    job.setTextData(text);
     return runJob(job);
 }
 

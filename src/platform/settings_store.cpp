@@ -50,6 +50,8 @@ SettingsStore::SettingsStore(const QString &filePath)
     QSqlQuery query(database);
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // A removed value (a key moved to the secret service) must not linger in free pages.
+    query.exec(QStringLiteral("PRAGMA secure_delete=ON"));
     m_open = query.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value)"));
     if (!m_open)
@@ -186,5 +188,9 @@ bool SettingsStore::remove(const QString &key)
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.prepare(QStringLiteral("DELETE FROM settings WHERE key = ?"));
     query.addBindValue(key);
-    return query.exec();
+    if (!query.exec())
+        return false;
+    // The write-ahead log still holds the old page until it is checkpointed away.
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return true;
 }

@@ -1,5 +1,117 @@
+#include "app/bound_setting.h"
 #include "support/temporary_settings.h"
+
+#include <QFile>
+#include <QSignalSpy>
 #include <QTest>
-class SettingsStoreTest : public QObject { Q_OBJECT private slots: void opens() { TemporarySettings s; QVERIFY(s.store().isOpen()); } };
-QTEST_GUILESS_MAIN(SettingsStoreTest)
+
+class PreferencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freshStoreGivesTheDefaults()
+    {
+        TemporarySettings settings;
+        Preferences &preferences = settings.preferences();
+        QCOMPARE(preferences.value(Settings::windowToggleEvent), QString(" "));
+        QCOMPARE(preferences.value(Settings::timerIsEvent), true);
+        QCOMPARE(preferences.value(Settings::timerIsTimer), false);
+        QCOMPARE(preferences.value(Settings::timerWindowDuration), 3.0);
+        QCOMPARE(preferences.value(Settings::enabledApps).first(), QString("net.arena.Guild-Wars-2"));
+        QVERIFY(!settings.store().contains(Settings::timerIsEvent.key)); // defaults are not written back
+    }
+
+    void writesAnnounceTheirKey()
+    {
+        TemporarySettings settings;
+        Preferences &preferences = settings.preferences();
+        QSignalSpy changed(&preferences, &Preferences::changed);
+        QVERIFY(preferences.setString(Settings::windowToggleEvent.key, "⌃ + ⇧ + F5"));
+        QVERIFY(preferences.setBoolean(Settings::timerIsTimer.key, true));
+        QVERIFY(preferences.remove(Settings::timerIsTimer.key));
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.at(0).at(0).toString(), QString("general.windowToggleEvent"));
+        QCOMPARE(changed.at(2).at(0).toString(), QString("timer.isTimer"));
+        QCOMPARE(preferences.value(Settings::windowToggleEvent), QString("⌃ + ⇧ + F5"));
+        QCOMPARE(preferences.value(Settings::timerIsTimer), false);
+    }
+
+    void aValueOfAnotherTypeGivesTheDefault()
+    {
+        TemporarySettings settings;
+        QVERIFY(settings.store().setString(Settings::timerWindowDuration.key, "lots"));
+        QCOMPARE(settings.preferences().value(Settings::timerWindowDuration), 3.0);
+    }
+
+    void boundSettingReadsAtUseAndHearsOnlyItsKey()
+    {
+        TemporarySettings settings;
+        BoundSetting<bool> emoji(settings.preferences(), Settings::enableEmojiCommands);
+        QObject view;
+        int redraws = 0;
+        emoji.onChange(&view, [&redraws] { ++redraws; });
+
+        QCOMPARE(emoji.get(), false);
+        settings.preferences().setBoolean(Settings::enableEmojiCommands.key, true); // another writer
+        QCOMPARE(emoji.get(), true);
+        QVERIFY(emoji.set(false));
+        settings.preferences().setBoolean(Settings::timerIsTimer.key, true);
+        QCOMPARE(redraws, 2);
+        QCOMPARE(settings.store().boolean(Settings::enableEmojiCommands.key), false);
+    }
+
+    void legacyApiKeyMovesToTheSecretService()
+    {
+        TemporarySettings settings;
+        const QString key = QStringLiteral("F00DCAFE-1234-5678-9ABC-DEF012345678LEGACY");
+        QVERIFY(settings.store().setString("api.key", key));
+        QVERIFY(settings.store().setBoolean("timer.isTimer", true));
+
+        settings.preferences().migrateAndLoadSecrets();
+        QCOMPARE(settings.preferences().apiKey(), key);
+        QCOMPARE(settings.preferences().string("api.key"), key);
+        QVERIFY(!settings.store().contains("api.key"));
+        QVERIFY(!fileHolds(settings.filePath(), key));
+        QVERIFY(!fileHolds(settings.filePath() + "-wal", key));
+
+        settings.reopen(); // a restart reads the key from the secret service only
+        settings.preferences().migrateAndLoadSecrets();
+        QCOMPARE(settings.preferences().apiKey(), key);
+        settings.secureStore().remove("api.key");
+    }
+
+    void apiKeyIsWrittenThroughAndNeverToTheFile()
+    {
+        TemporarySettings settings;
+        settings.preferences().migrateAndLoadSecrets();
+        QCOMPARE(settings.preferences().apiKey(), QString());
+
+        QSignalSpy changed(&settings.preferences(), &Preferences::changed);
+        const QString key = QStringLiteral("ABCDEF01-2345-6789-ABCD-EF0123456789NEWKEY");
+        QVERIFY(settings.preferences().setString("api.key", key));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(settings.preferences().apiKey(), key);
+        QCOMPARE(settings.secureStore().read("api.key").text, key);
+        QVERIFY(!settings.store().contains("api.key"));
+        QVERIFY(!fileHolds(settings.filePath(), key));
+
+        settings.reopen();
+        settings.preferences().migrateAndLoadSecrets();
+        QCOMPARE(settings.preferences().apiKey(), key);
+
+        QVERIFY(settings.preferences().setString("api.key", QString())); // clearing removes the item
+        QCOMPARE(settings.secureStore().read("api.key").status, SecureResult::NotFound);
+    }
+
+private:
+    static bool fileHolds(const QString &path, const QString &text)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        return file.readAll().contains(text.toUtf8());
+    }
+};
+
+QTEST_GUILESS_MAIN(PreferencesTest)
 #include "tst_preferences.moc"
