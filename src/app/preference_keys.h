@@ -1,5 +1,7 @@
 #pragma once
 
+#include "build_config.h"
+
 #include <QStringList>
 
 // A settings key with its value type and the default a reader gets while it is absent.
@@ -35,6 +37,7 @@ inline const Setting<double> timerWindowDuration{"timer.windowDuration", 3.0};  
 inline const Setting<double> timerWatchedWindowDuration{"timer.watchedWindowDuration", 3.0}; // minutes
 
 inline const Setting<QString> watchedEvents{"events.watching", {}};
-inline const Setting<QString> feedbackToken{"feedback.token", {}}; // default from the build
+// The maker's feedback token is a key: its value comes from the build, never from code.
+inline const Setting<QString> feedbackToken{"feedback.token", BuildConfig::defaultFeedbackToken};
 
 } // namespace Settings
