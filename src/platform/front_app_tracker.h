@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QSocketNotifier;
+struct xcb_connection_t;
+
+// The application whose window is active, as the window manager reports it.
+struct FrontApp {
+    quint32 window = 0; // the X window; 0 when no window is active
+    QString identifier; // empty when there is none
+    QString displayName;
+};
+
+// Follows the window manager's active window (_NET_ACTIVE_WINDOW on the root window)
+// over a connection of its own, and tells when the application in front changes.
+class FrontAppTracker : public QObject {
+    Q_OBJECT
+public:
+    explicit FrontAppTracker(QObject *parent = nullptr);
+    ~FrontAppTracker() override;
+
+    bool isConnected() const { return m_connection != nullptr; }
+    FrontApp current() const { return m_current; }
+
+    // The most recently active window whose application passes the test, if it was seen.
+    quint32 lastWindowWhere(const std::function<bool(const FrontApp &)> &test) const;
+
+signals:
+    void frontAppChanged(const FrontApp &app);
+
+private:
+    void readEvents();
+    void refresh();
+    FrontApp describe(quint32 window) const;
+
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+    quint32 m_activeWindowAtom = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    FrontApp m_current;
+    QList<FrontApp> m_history; // most recent first, one entry per window
+};
