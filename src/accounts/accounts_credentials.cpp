@@ -1,0 +1,53 @@
+#include "accounts/accounts_credentials.h"
+
+#include "platform/secure_store.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+AccountsCredentials::AccountsCredentials(SecureStore &secureStore) : m_secureStore(secureStore)
+{
+    load();
+}
+
+void AccountsCredentials::load()
+{
+    const SecureResult stored = m_secureStore.read(keychainId);
+    if (!stored.ok())
+        return;
+
+    const QByteArray bytes = stored.text.toUtf8();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    // QJsonDocument takes only objects and arrays; a bare value such as 42 is still JSON.
+    const bool otherJsonValue = QJsonDocument::fromJson("[" + bytes + "]").isArray();
+    if (error.error != QJsonParseError::NoError && !otherJsonValue) {
+        QTextStream(stdout) << "error reading credentials: " << error.errorString() << Qt::endl;
+        return;
+    }
+    // Any other shape than an object of strings is ignored, silently.
+    if (!document.isObject())
+        return;
+    QMap<QString, QString> loaded;
+    const QJsonObject object = document.object();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (!member.value().isString())
+            return;
+        loaded.insert(member.key(), member.value().toString());
+    }
+    accounts = loaded;
+}
+
+bool AccountsCredentials::write()
+{
+    QJsonObject object;
+    for (auto entry = accounts.cbegin(); entry != accounts.cend(); ++entry)
+        object.insert(entry.key(), entry.value());
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+
+    const SecureResult result = m_secureStore.write(keychainId, QString::fromUtf8(json));
+    if (!result.ok())
+        QTextStream(stdout) << "error writing credentials: " << result.error << Qt::endl;
+    return result.ok();
+}
