@@ -1,0 +1,72 @@
+#include "data/timeline.h"
+
+#include "app/preferences.h"
+#include "data/timeline_rotation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double leadMinutes(const TimelineEvent &occurrence)
+{
+    return double(occurrence.event.lfg.value_or(0));
+}
+
+} // namespace
+
+IdList Timeline::rebuild(const QList<EventsSection> &sections, const QList<AchievementCompletition> &completions,
+                         const Preferences &preferences, const TimelineClock &clock)
+{
+    m_events.clear();
+    IdList referenced;
+    for (const EventsSection &section : sections) {
+        if (!section.active)
+            continue;
+        m_events.append(occurrences(section, completions, preferences, clock));
+        referenced.append(achievementIds(section));
+    }
+    std::stable_sort(m_events.begin(), m_events.end(),
+                     [](const TimelineEvent &left, const TimelineEvent &right) { return left.id < right.id; });
+    m_longestLead = 0;
+    for (const TimelineEvent &occurrence : std::as_const(m_events))
+        m_longestLead = std::max(m_longestLead, leadMinutes(occurrence));
+    return referenced;
+}
+
+QList<TimelineEvent> Timeline::upcomingEvents(int minutes, bool watched, const Preferences &preferences) const
+{
+    const double window = watched ? preferences.value(Settings::timerWatchedWindowDuration)
+                                  : preferences.value(Settings::timerWindowDuration) * 60;
+    const double now = minutes;
+    const double end = window + now + 1.0;
+    // Sorted by id, so only ids between "now less the longest lead" and the window's end can
+    // qualify; the minute of margin keeps rounding from ever excluding one that does.
+    const auto first = std::upper_bound(m_events.begin(), m_events.end(), now - m_longestLead - 1.0,
+                                        [](double id, const TimelineEvent &occurrence) { return id < occurrence.id; });
+    const auto last = std::lower_bound(first, m_events.end(), end,
+                                       [](const TimelineEvent &occurrence, double id) { return occurrence.id < id; });
+    QList<TimelineEvent> upcoming;
+    for (auto occurrence = first; occurrence != last; ++occurrence) {
+        if (occurrence->id + leadMinutes(*occurrence) > now && occurrence->id < end)
+            upcoming.append(*occurrence);
+    }
+    return upcoming;
+}
+
+QString timelineText(double minute)
+{
+    const double minuteOfDayOrBefore = std::fmod(std::floor(minute), 1440.0); // exact, in (-1440, 1440)
+    const int minuteOfDay = int(minuteOfDayOrBefore < 0 ? minuteOfDayOrBefore + 1440 : minuteOfDayOrBefore);
+    return QString::asprintf("%02d:%02d", minuteOfDay / 60, minuteOfDay % 60);
+}
+
+QString startTime(const TimelineEvent &event)
+{
+    return timelineText(event.id + leadMinutes(event));
+}
+
+QString lfgTime(const TimelineEvent &event)
+{
+    return timelineText(event.id);
+}

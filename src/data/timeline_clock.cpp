@@ -1,0 +1,34 @@
+#include "data/timeline_clock.h"
+
+TimelineClock::TimelineClock(std::optional<QDateTime> fixedNow)
+    : m_fixedNow(std::move(fixedNow))
+{
+}
+
+TimelineClock TimelineClock::system()
+{
+    return TimelineClock(std::nullopt);
+}
+
+TimelineClock TimelineClock::fixedAt(const QDateTime &localDateTime)
+{
+    return TimelineClock(localDateTime);
+}
+
+QDateTime TimelineClock::now() const
+{
+    return m_fixedNow ? *m_fixedNow : QDateTime::currentDateTime();
+}
+
+int rotationStartMinute(const TimelineClock &clock)
+{
+    return clock.now().offsetFromUtc() / 60;
+}
+
+int timelineNow(const TimelineClock &clock)
+{
+    const QDateTime now = clock.now();
+    const int hour = now.time().hour();
+    const int minutes = hour * 60 + now.time().minute();
+    return hour < now.offsetFromUtc() / 3600 ? minutes + 1440 : minutes;
+}

@@ -1,0 +1,312 @@
+#include "data/fixtures/timeline_schedules.h"
+#include "data/timeline.h"
+#include "data/timeline_rotation.h"
+#include "support/temporary_settings.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+QString idsText(const QList<TimelineEvent> &events)
+{
+    QStringList texts;
+    for (const TimelineEvent &event : events)
+        texts << QString::number(event.id, 'f', 4);
+    return texts.join(' ');
+}
+
+// Section 3, event 12 with a lead of 10 minutes in a slot that starts at minute 600 of the
+// given zone; the slot before it belongs to an event without a chat link, hidden by default.
+QList<EventsSection> gatheringExample(const TimelineClock &clock)
+{
+    Event warmUp;
+    warmUp.id = 11;
+    warmUp.name = QStringLiteral("Warm-up");
+    const qint64 untilTen = 600 - rotationStartMinute(clock);
+    return {section(3, {warmUp, chatEvent(12, QStringLiteral("Tequatl the Sunless"), 10)}, {{11, untilTen}}, {{12, 1440}})};
+}
+
+// Partial [(1, 30)] and pattern [(2, 60), (3, 60)], all shown.
+QList<EventsSection> rotationExample()
+{
+    return {section(0, {chatEvent(1, "Dawn"), chatEvent(2, "Day"), chatEvent(3, "Night")}, {{1, 30}}, {{2, 60}, {3, 60}})};
+}
+
+QStringList shownNames(const QList<TimelineEvent> &events)
+{
+    QStringList names;
+    for (const TimelineEvent &occurrence : events)
+        names << (occurrence.event.name.isEmpty() ? QStringLiteral("(no name)") : occurrence.event.name);
+    names.sort();
+    return names;
+}
+
+// The window query as written, over the whole day: what the fast path must reproduce.
+QList<TimelineEvent> linearUpcoming(const Timeline &timeline, int minutes, double window)
+{
+    QList<TimelineEvent> kept;
+    for (const TimelineEvent &e : timeline.events()) {
+        if (e.id + double(e.event.lfg.value_or(0)) > double(minutes) && e.id < window + double(minutes) + 1.0)
+            kept << e;
+    }
+    return kept;
+}
+
+} // namespace
+
+class TimelineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExamples_data()
+    {
+        QTest::addColumn<int>("offsetSeconds");
+        QTest::addColumn<QTime>("localTime");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<double>("argument");
+        QTest::addColumn<QString>("expected");
+
+        const QTime noon(12, 0);
+        QTest::newRow("gathering id, UTC+2") << 7200 << noon << "occurrences" << 0.0 << "590.0312";
+        QTest::newRow("gathering id, UTC-5") << -18000 << noon << "occurrences" << 0.0 << "590.0312";
+        QTest::newRow("gathering id, UTC+5:30") << 19800 << noon << "occurrences" << 0.0 << "590.0312";
+        QTest::newRow("start time") << 7200 << noon << "startTime" << 0.0 << "10:00";
+        QTest::newRow("gathering time") << 7200 << noon << "lfgTime" << 0.0 << "09:50";
+        QTest::newRow("UTC+1 rotation: 25 slots, the last pass at 1410 and 1470")
+            << 3600 << noon << "rotation" << 0.0 << "25: 60.0001 90.0002 150.0003 … 1410.0002 1470.0003";
+
+        QTest::newRow("listed up to its start minute 600") << 7200 << noon << "upcoming" << 600.0 << "590.0312";
+        QTest::newRow("gone at 601") << 7200 << noon << "upcoming" << 601.0 << "";
+        QTest::newRow("listed from 410 in a 3-hour window") << 7200 << noon << "upcoming" << 410.0 << "590.0312";
+        QTest::newRow("not yet at 409") << 7200 << noon << "upcoming" << 409.0 << "";
+        QTest::newRow("watched from 587 in 3 minutes") << 7200 << noon << "watched" << 587.0 << "590.0312";
+        QTest::newRow("not watched at 586") << 7200 << noon << "watched" << 586.0 << "";
+
+        QTest::newRow("UTC+2 at 01:30 counts past the day") << 7200 << QTime(1, 30) << "now" << 0.0 << "1530";
+        QTest::newRow("UTC+2 at 02:30") << 7200 << QTime(2, 30) << "now" << 0.0 << "150";
+        QTest::newRow("UTC-5 at 01:30") << -18000 << QTime(1, 30) << "now" << 0.0 << "90";
+        QTest::newRow("UTC-5 at 23:59") << -18000 << QTime(23, 59) << "now" << 0.0 << "1439";
+        QTest::newRow("UTC+5:30 at 04:59") << 19800 << QTime(4, 59) << "now" << 0.0 << "1739";
+        QTest::newRow("UTC+5:30 at 05:00") << 19800 << QTime(5, 0) << "now" << 0.0 << "300";
+
+        QTest::newRow("text past 1440") << 0 << noon << "text" << 1530.5 << "01:30";
+        QTest::newRow("text of the day's last minute") << 0 << noon << "text" << 1439.99 << "23:59";
+        QTest::newRow("text before midnight") << 0 << noon << "text" << -9.9688 << "23:50";
+        QTest::newRow("text a day before midnight") << 0 << noon << "text" << -1440.0 << "00:00";
+    }
+
+    void workedExamples()
+    {
+        QFETCH(int, offsetSeconds);
+        QFETCH(QTime, localTime);
+        QFETCH(QString, query);
+        QFETCH(double, argument);
+        QFETCH(QString, expected);
+
+        TemporarySettings settings;
+        const Preferences &preferences = settings.preferences();
+        const TimelineClock clock = clockAt(offsetSeconds, localTime);
+        Timeline timeline;
+        timeline.rebuild(query == "rotation" ? rotationExample() : gatheringExample(clock), {}, preferences, clock);
+        const QList<TimelineEvent> &events = timeline.events();
+
+        QString actual;
+        if (query == "occurrences")
+            actual = idsText(events);
+        else if (query == "startTime")
+            actual = startTime(events.value(0));
+        else if (query == "lfgTime")
+            actual = lfgTime(events.value(0));
+        else if (query == "rotation")
+            actual = QString("%1: %2 … %3").arg(events.size()).arg(idsText(events.mid(0, 3)), idsText(events.mid(events.size() - 2)));
+        else if (query == "upcoming" || query == "watched")
+            actual = idsText(timeline.upcomingEvents(int(argument), query == "watched", preferences));
+        else if (query == "now")
+            actual = QString::number(timelineNow(clock));
+        else if (query == "text")
+            actual = timelineText(argument);
+        QCOMPARE(actual, expected);
+    }
+
+    void filterRules_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<IdList>("doneAchievements");
+        QTest::addColumn<IdList>("pendingAchievements");
+        QTest::addColumn<QStringList>("expected");
+
+        const QVariantMap noChatLinks{{"timer.isEvent", false}};
+        const auto alone = [&noChatLinks](const char *key) {
+            QVariantMap stored = noChatLinks;
+            stored.insert(key, true);
+            return stored;
+        };
+        QTest::newRow("defaults: chat links only, an empty one too")
+            << QVariantMap{} << IdList{} << IdList{} << QStringList{"Chat link", "Empty chat link"};
+        QTest::newRow("a switch of another type reads as its default")
+            << QVariantMap{{"timer.isEvent", "no"}} << IdList{} << IdList{} << QStringList{"Chat link", "Empty chat link"};
+        QTest::newRow("nothing at all") << noChatLinks << IdList{} << IdList{} << QStringList{};
+        QTest::newRow("names, before the rewards rule")
+            << alone("timer.isTimer") << IdList{} << IdList{}
+            << QStringList{"Achiever", "Bare rewards", "Chat link", "Collector", "Dropper", "Empty chat link",
+                           "Guaranteed", "Rewarded special", "Unrewarded special"};
+        QTest::newRow("guaranteed items, an empty list too")
+            << alone("timer.hasGuaranteedItems") << IdList{} << IdList{} << QStringList{"Guaranteed"};
+        QTest::newRow("random drops") << alone("timer.dropsItems") << IdList{} << IdList{} << QStringList{"Dropper"};
+        QTest::newRow("achievements, empty completions")
+            << alone("timer.hasAchievements") << IdList{} << IdList{} << QStringList{"Achiever"};
+        QTest::newRow("achievements, one of two done")
+            << alone("timer.hasAchievements") << IdList{5} << IdList{6} << QStringList{"Achiever"};
+        QTest::newRow("achievements, all done")
+            << alone("timer.hasAchievements") << IdList{5, 6} << IdList{} << QStringList{};
+        QTest::newRow("achievements, progress without done")
+            << alone("timer.hasAchievements") << IdList{} << IdList{5, 6} << QStringList{"Achiever"};
+        QTest::newRow("collection items")
+            << alone("timer.dropsCollectionsItems") << IdList{} << IdList{} << QStringList{"Collector"};
+        QTest::newRow("special events need rewards")
+            << alone("timer.isSpecialEvent") << IdList{} << IdList{} << QStringList{"Rewarded special"};
+    }
+
+    void filterRules()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(IdList, doneAchievements);
+        QFETCH(IdList, pendingAchievements);
+        QFETCH(QStringList, expected);
+
+        TemporarySettings settings;
+        for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry) {
+            if (entry.value().typeId() == QMetaType::Bool)
+                QVERIFY(settings.preferences().setBoolean(entry.key(), entry.value().toBool()));
+            else
+                QVERIFY(settings.preferences().setString(entry.key(), entry.value().toString()));
+        }
+        QList<AchievementCompletition> completions;
+        for (qint64 id : doneAchievements)
+            completions << completion(id, true);
+        for (qint64 id : pendingAchievements)
+            completions << completion(id, false);
+
+        Event unnamed;
+        unnamed.id = 3;
+        Event emptyChatLink = chatEvent(2, "Empty chat link");
+        emptyChatLink.chatlink = QString();
+        const QList<Event> core{chatEvent(1, "Chat link"), emptyChatLink, unnamed,
+                                rewardedEvent(4, "Guaranteed", EventRewards{{}, IdList{}, {}, {}}),
+                                rewardedEvent(5, "Dropper", EventRewards{{}, {}, {}, IdList{19721}}),
+                                rewardedEvent(6, "Achiever", EventRewards{IdList{5, 6}, {}, {}, {}}),
+                                rewardedEvent(7, "Collector", EventRewards{{}, {}, QList<ItemForAchievement>{{70, 7}}, {}}),
+                                rewardedEvent(8, "Bare rewards", EventRewards{})};
+        Event unrewardedSpecial;
+        unrewardedSpecial.id = 1;
+        unrewardedSpecial.name = "Unrewarded special";
+        const QList<Event> festival{unrewardedSpecial, rewardedEvent(2, "Rewarded special", EventRewards{})};
+        QList<EventTimelineData> coreSlots;
+        for (const Event &event : core)
+            coreSlots << EventTimelineData{event.id, 200};
+        const QList<EventsSection> sections{section(1, core, {}, coreSlots),
+                                            section(2, festival, {}, {{1, 800}, {2, 800}}, "Special Events")};
+
+        Timeline timeline;
+        timeline.rebuild(sections, completions, settings.preferences(), clockAt(0, QTime(12, 0)));
+        QCOMPARE(shownNames(timeline.events()), expected);
+    }
+
+    void brokenSchedulesEnd_data()
+    {
+        QTest::addColumn<QList<EventTimelineData>>("partial");
+        QTest::addColumn<QList<EventTimelineData>>("pattern");
+        QTest::addColumn<int>("expectedCount");
+        QTest::addColumn<QString>("expectedFirstIds");
+
+        QTest::newRow("empty pattern after a short partial")
+            << QList<EventTimelineData>{{1, 30}} << QList<EventTimelineData>{} << 1 << "0.0001";
+        QTest::newRow("unknown events still advance the clock")
+            << QList<EventTimelineData>{{99, 600}} << QList<EventTimelineData>{{1, 900}, {42, 60}} << 1 << "600.0001";
+        QTest::newRow("zero durations end after one pass")
+            << QList<EventTimelineData>{} << QList<EventTimelineData>{{1, 0}, {2, 0}} << 2 << "0.0001 0.0002";
+        QTest::newRow("a pass that moves the clock back")
+            << QList<EventTimelineData>{} << QList<EventTimelineData>{{1, 30}, {2, -60}} << 2 << "0.0001 30.0002";
+        QTest::newRow("a clock that would overflow")
+            << QList<EventTimelineData>{{1, std::numeric_limits<qint64>::max()}} << QList<EventTimelineData>{{2, 1}}
+            << 2 << "0.0001 9223372036854775808.0000";
+        QTest::newRow("a day that would take months of one-minute passes")
+            << QList<EventTimelineData>{{1, -100'000'000}} << QList<EventTimelineData>{{2, 1}} << 2883
+            << "-99999999.9998 -99999998.9998 -99999997.9998";
+    }
+
+    void brokenSchedulesEnd()
+    {
+        QFETCH(QList<EventTimelineData>, partial);
+        QFETCH(QList<EventTimelineData>, pattern);
+        QFETCH(int, expectedCount);
+        QFETCH(QString, expectedFirstIds);
+
+        TemporarySettings settings;
+        const EventsSection broken = section(0, {chatEvent(1, "One"), chatEvent(2, "Two")}, partial, pattern);
+        const QList<TimelineEvent> found = occurrences(broken, {}, settings.preferences(), clockAt(0, QTime(12, 0)));
+        QCOMPARE(found.size(), expectedCount);
+        QList<TimelineEvent> sorted = found;
+        std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+        QCOMPARE(idsText(sorted.mid(0, 3)), expectedFirstIds);
+    }
+
+    void rebuildTakesActiveSectionsAndSortsStably()
+    {
+        TemporarySettings settings;
+        const EventRewards rewards{IdList{5, 6, 5}, {}, QList<ItemForAchievement>{{70, 7}}, {}};
+        Event boss = chatEvent(1, "Boss");
+        boss.rewards = rewards;
+        EventsSection first = section(4, {boss}, {}, {{1, 760}});
+        first.name = "First";
+        EventsSection twin = first; // same section and event ids: equal occurrence ids
+        twin.name = "Twin";
+        EventsSection inactive = section(5, {rewardedEvent(1, "Hidden", EventRewards{IdList{8}, {}, {}, {}})}, {}, {{1, 60}});
+        inactive.active = false;
+
+        Timeline timeline;
+        const IdList referenced = timeline.rebuild({first, inactive, twin}, {}, settings.preferences(), clockAt(0, QTime(12, 0)));
+        QCOMPARE(referenced, (IdList{5, 6, 7, 5, 6, 7}));
+        QStringList order;
+        for (const TimelineEvent &occurrence : timeline.events())
+            order << QString("%1 %2").arg(occurrence.sectionName, lfgTime(occurrence));
+        QCOMPARE(order, (QStringList{"First 00:00", "Twin 00:00", "First 12:40", "Twin 12:40"}));
+    }
+
+    void upcomingEventsMatchesTheLinearFilter()
+    {
+        TemporarySettings settings;
+        Preferences &preferences = settings.preferences();
+        QRandomGenerator random(20240314);
+        QList<EventsSection> sections;
+        for (qint64 sectionId = 0; sectionId < 40; ++sectionId) {
+            QList<Event> events;
+            QList<EventTimelineData> pattern;
+            for (qint64 eventId = 0; eventId < 8; ++eventId) {
+                // Leads beyond the usual range, negative ones included, stress the scan's start.
+                const qint64 lead = random.bounded(12) == 0 ? random.bounded(-5, 240) : random.bounded(0, 16);
+                events << chatEvent(eventId, "Event", lead);
+                pattern << EventTimelineData{eventId, random.bounded(1, 90)};
+            }
+            sections << section(sectionId, events, {{0, random.bounded(0, 45)}}, pattern);
+        }
+        Timeline timeline;
+        timeline.rebuild(sections, {}, preferences, clockAt(3600, QTime(12, 0)));
+        QVERIFY(timeline.events().size() > 1000);
+
+        for (const double hours : {0.0, 0.5, 3.0, 24.0}) {
+            QVERIFY(preferences.setNumber(Settings::timerWindowDuration.key, hours));
+            QVERIFY(preferences.setNumber(Settings::timerWatchedWindowDuration.key, hours * 5));
+            for (int minutes = -300; minutes <= 1800; minutes += 1 + random.bounded(7)) {
+                QCOMPARE(idsText(timeline.upcomingEvents(minutes, false, preferences)),
+                         idsText(linearUpcoming(timeline, minutes, hours * 60)));
+                QCOMPARE(idsText(timeline.upcomingEvents(minutes, true, preferences)),
+                         idsText(linearUpcoming(timeline, minutes, hours * 5)));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TimelineTest)
+#include "tst_timeline.moc"
