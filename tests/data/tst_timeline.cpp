@@ -1,5 +1,4 @@
-#include "data/fixtures/timeline_schedules.h"
-#include "data/timeline.h"
+#include "data/fixtures/timeline_fixtures.h"
 #include "data/timeline_rotation.h"
 #include "support/temporary_settings.h"
 
@@ -40,17 +39,6 @@ QStringList shownNames(const QList<TimelineEvent> &events)
         names << (occurrence.event.name.isEmpty() ? QStringLiteral("(no name)") : occurrence.event.name);
     names.sort();
     return names;
-}
-
-// The window query as written, over the whole day: what the fast path must reproduce.
-QList<TimelineEvent> linearUpcoming(const Timeline &timeline, int minutes, double window)
-{
-    QList<TimelineEvent> kept;
-    for (const TimelineEvent &e : timeline.events()) {
-        if (e.id + double(e.event.lfg.value_or(0)) > double(minutes) && e.id < window + double(minutes) + 1.0)
-            kept << e;
-    }
-    return kept;
 }
 
 } // namespace
