@@ -1,0 +1,39 @@
+#pragma once
+
+#include "input/clipboard_manager.h"
+#include "platform/key_stroke.h"
+#include "platform/own_key_events.h"
+#include "platform/x11_focus_handback.h"
+#include "platform/xkb_layout_probe.h"
+#include "platform/xtest_key_injector.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class FrontAppTracker;
+
+// The keyboard on the X display, wired once for the whole run: the layout active at start,
+// synthetic typing that hands the focus back to the game (an allowed application first),
+// and one stream of key releases from other applications' windows and from ours.
+class KeyboardServices : public QObject {
+    Q_OBJECT
+public:
+    KeyboardServices(const FrontAppTracker &tracker, std::function<bool(const QString &identifier)> isAllowed,
+                     QObject *parent = nullptr);
+    ~KeyboardServices() override;
+
+    ClipboardManager &clipboardManager() { return *m_clipboardManager; }
+    const LayoutProbe &layout() const { return *m_layout; }
+
+signals:
+    void keyReleased(const KeyEvent &event);
+
+private:
+    OwnKeyEvents m_ownEvents;
+    std::unique_ptr<XkbLayoutProbe> m_layout;
+    XTestKeyInjector m_injector;
+    X11FocusHandback m_focus;
+    ClipboardManager *m_clipboardManager;
+};

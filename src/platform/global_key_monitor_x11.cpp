@@ -1,0 +1,137 @@
+#include "platform/global_key_monitor.h"
+
+#include "platform/own_key_events.h"
+#include "platform/virtual_key_table.h"
+#include "platform/x11_connection.h"
+#include "platform/x11_key_translation.h"
+#include "platform/xkb_layout_probe.h"
+
+#include <QSocketNotifier>
+
+#include <xcb/xinput.h>
+#include <xkbcommon/xkbcommon-x11.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using State = std::unique_ptr<xkb_state, decltype(&xkb_state_unref)>;
+
+std::vector<xcb_input_device_id_t> xtestKeyboards(const X11Connection &connection)
+{
+    std::vector<xcb_input_device_id_t> devices;
+    const auto reply = takeReply(xcb_input_xi_query_device_reply(
+        connection.get(), xcb_input_xi_query_device(connection.get(), XCB_INPUT_DEVICE_ALL), nullptr));
+    if (!reply)
+        return devices;
+    for (auto info = xcb_input_xi_query_device_infos_iterator(reply.get()); info.rem > 0;
+         xcb_input_xi_device_info_next(&info)) {
+        const std::string_view name(xcb_input_xi_device_info_name(info.data), info.data->name_len);
+        if (info.data->type == XCB_INPUT_DEVICE_TYPE_SLAVE_KEYBOARD && name.ends_with("XTEST keyboard"))
+            devices.push_back(info.data->deviceid);
+    }
+    return devices;
+}
+
+// Raw events (XInput 2.1 and later) reach the root window for every key, grabbed or not.
+bool supportsRawEventsDuringGrabs(const X11Connection &connection)
+{
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(connection.get(), &xcb_input_id);
+    if (!extension || !extension->present)
+        return false;
+    const auto version = takeReply(xcb_input_xi_query_version_reply(
+        connection.get(), xcb_input_xi_query_version(connection.get(), 2, 2), nullptr));
+    return version && (version->major_version > 2 || (version->major_version == 2 && version->minor_version >= 1));
+}
+
+void selectRawKeys(const X11Connection &connection)
+{
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+    xcb_input_xi_select_events(connection.get(), connection.root(), 1, &selection.head);
+    xcb_flush(connection.get());
+}
+
+// The state's modifiers as the core modifier mask of an X event.
+std::uint32_t coreState(xkb_state *state)
+{
+    static constexpr std::array realModifiers{XKB_MOD_NAME_SHIFT, XKB_MOD_NAME_CAPS, XKB_MOD_NAME_CTRL,
+                                              "Mod1", "Mod2", "Mod3", "Mod4", "Mod5"};
+    std::uint32_t mask = 0;
+    for (std::size_t bit = 0; bit < realModifiers.size(); ++bit) {
+        if (xkb_state_mod_name_is_active(state, realModifiers[bit], XKB_STATE_MODS_EFFECTIVE) > 0)
+            mask |= 1u << bit;
+    }
+    return mask;
+}
+
+} // namespace
+
+struct GlobalKeyMonitor::Display {
+    X11Connection connection;
+    std::uint8_t inputOpcode = 0;
+    std::vector<xcb_input_device_id_t> xtestKeyboards;
+    std::unique_ptr<XkbLayoutProbe> layout;
+    State state{nullptr, &xkb_state_unref};
+};
+
+GlobalKeyMonitor::GlobalKeyMonitor(OwnKeyEvents &ownEvents, QObject *parent)
+    : QObject(parent), m_ownEvents(ownEvents), m_display(std::make_unique<Display>())
+{
+    const X11Connection &connection = m_display->connection;
+    if (!connection.isOpen() || !supportsRawEventsDuringGrabs(connection))
+        return;
+    m_display->layout = XkbLayoutProbe::fromDisplay(connection);
+    if (!m_display->layout)
+        return;
+    // Modifier state is followed from the raw events themselves, starting from the
+    // server's state now (Caps Lock may already be on).
+    m_display->state.reset(xkb_x11_state_new_from_device(
+        m_display->layout->keymap(), connection.get(), xkb_x11_get_core_keyboard_device_id(connection.get())));
+    if (!m_display->state)
+        return;
+    m_display->inputOpcode = xcb_get_extension_data(connection.get(), &xcb_input_id)->major_opcode;
+    m_display->xtestKeyboards = xtestKeyboards(connection);
+    selectRawKeys(connection);
+    auto *notifier = new QSocketNotifier(connection.fileDescriptor(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &GlobalKeyMonitor::readEvents);
+}
+
+GlobalKeyMonitor::~GlobalKeyMonitor() = default;
+
+bool GlobalKeyMonitor::isActive() const
+{
+    return m_display->state != nullptr;
+}
+
+void GlobalKeyMonitor::readEvents()
+{
+    Display &display = *m_display;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(display.connection.get())) {
+        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+        const bool isRawKey = (event->response_type & 0x7f) == XCB_GE_GENERIC
+            && generic->extension == display.inputOpcode
+            && (generic->event_type == XCB_INPUT_RAW_KEY_PRESS || generic->event_type == XCB_INPUT_RAW_KEY_RELEASE);
+        if (isRawKey) {
+            const auto *raw = reinterpret_cast<const xcb_input_raw_key_press_event_t *>(event);
+            const bool press = generic->event_type == XCB_INPUT_RAW_KEY_PRESS;
+            const auto key = static_cast<std::uint8_t>(raw->detail);
+            const bool synthetic = std::ranges::find(display.xtestKeyboards, raw->sourceid)
+                != display.xtestKeyboards.end();
+            const bool own = synthetic && m_ownEvents.consume(key, press);
+            const std::uint32_t modifiers = coreState(display.state.get());
+            xkb_state_update_key(display.state.get(), key, press ? XKB_KEY_DOWN : XKB_KEY_UP);
+            const auto virtualKeyCode = VirtualKeyTable::virtualKeyCode(key);
+            const bool modifierKey = virtualKeyCode && VirtualKeyTable::isModifierKey(*virtualKeyCode);
+            if (!press && !own && !modifierKey)
+                emit keyReleased(keyEventFromX(key, modifiers, *display.layout));
+        }
+        std::free(event);
+    }
+}

@@ -1,0 +1,105 @@
+#include "platform/x11_focus_handback.h"
+
+#include "platform/app_identity.h"
+#include "platform/front_app_tracker.h"
+#include "platform/x11_properties.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for a window manager to switch, short enough that a click feels immediate.
+constexpr auto activationPatience = 250ms;
+// EWMH: the request comes from a pager (a direct user action), which window managers obey.
+constexpr std::uint32_t sourcePager = 2;
+
+} // namespace
+
+X11FocusHandback::X11FocusHandback(const FrontAppTracker &tracker,
+                                   std::function<bool(const QString &)> isAllowed)
+    : m_tracker(tracker), m_isAllowed(std::move(isAllowed))
+{
+    if (!m_connection.isOpen())
+        return;
+    m_activeWindowAtom = internAtom(m_connection.get(), "_NET_ACTIVE_WINDOW");
+    m_pidAtom = internAtom(m_connection.get(), "_NET_WM_PID");
+}
+
+bool X11FocusHandback::handBack()
+{
+    if (!m_connection.isOpen())
+        return false;
+    // Read now: the tracker learns of a click into the overlay only at its next turn.
+    const xcb_window_t current = activeWindow();
+    if (current != XCB_NONE && !isOurs(current))
+        return true;
+    const xcb_window_t window = target();
+    if (window == XCB_NONE)
+        return false;
+    activate(window, current);
+    return waitUntilActive(window);
+}
+
+xcb_window_t X11FocusHandback::activeWindow() const
+{
+    return windowProperty(m_connection.get(), m_connection.root(), m_activeWindowAtom);
+}
+
+bool X11FocusHandback::isOurs(xcb_window_t window) const
+{
+    return cardinalProperty(m_connection.get(), window, m_pidAtom) == quint32(QCoreApplication::applicationPid());
+}
+
+bool X11FocusHandback::isViewable(xcb_window_t window) const
+{
+    const auto attributes = takeReply(xcb_get_window_attributes_reply(
+        m_connection.get(), xcb_get_window_attributes(m_connection.get(), window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+xcb_window_t X11FocusHandback::target() const
+{
+    const auto isOtherApplication = [this](const FrontApp &app) {
+        return app.identifier != QLatin1String(ownApplicationIdentifier) && !isOurs(app.window)
+            && isViewable(app.window);
+    };
+    if (m_isAllowed) {
+        const xcb_window_t allowed = m_tracker.lastWindowWhere(
+            [&](const FrontApp &app) { return m_isAllowed(app.identifier) && isOtherApplication(app); });
+        if (allowed != XCB_NONE)
+            return allowed;
+    }
+    return m_tracker.lastWindowWhere(isOtherApplication);
+}
+
+void X11FocusHandback::activate(xcb_window_t window, xcb_window_t current)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = m_activeWindowAtom;
+    message.data.data32[0] = sourcePager;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[2] = current;
+    xcb_send_event(m_connection.get(), 0, m_connection.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection.get());
+}
+
+bool X11FocusHandback::waitUntilActive(xcb_window_t window) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + activationPatience;
+    while (activeWindow() != window) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/focus_handback.h"
+#include "platform/x11_connection.h"
+
+#include <QString>
+
+#include <functional>
+
+class FrontAppTracker;
+
+// Focus hand-back through the window manager: when one of this process's windows is
+// active, it asks for the most recent window of another application (of an allowed one
+// first, when told which those are) and waits until the window manager reports it active.
+class X11FocusHandback : public FocusHandback {
+public:
+    explicit X11FocusHandback(const FrontAppTracker &tracker,
+                              std::function<bool(const QString &identifier)> isAllowed = {});
+
+    bool handBack() override;
+
+private:
+    xcb_window_t activeWindow() const;
+    bool isOurs(xcb_window_t window) const;
+    bool isViewable(xcb_window_t window) const;
+    xcb_window_t target() const;
+    void activate(xcb_window_t window, xcb_window_t current);
+    bool waitUntilActive(xcb_window_t window) const;
+
+    const FrontAppTracker &m_tracker;
+    std::function<bool(const QString &)> m_isAllowed;
+    X11Connection m_connection;
+    xcb_atom_t m_activeWindowAtom = XCB_NONE;
+    xcb_atom_t m_pidAtom = XCB_NONE;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/focus_handback.h"
+#include "platform/key_injector.h"
+
+#include <QStringList>
+
+// Records what would be sent, one entry per event: "56↓", "0↑"; pauses as "pause 8000".
+class RecordingInjector : public KeyInjector {
+public:
+    void beginRun() override { ++runs; }
+    void endRun() override {}
+    void post(const KeyStroke &stroke, KeyDirection direction) override
+    {
+        events.append(QString::number(stroke.keyCode) + (direction == KeyDirection::down ? u'↓' : u'↑'));
+        strokes.append(stroke);
+        timeline.append(events.last());
+    }
+    void pause(std::chrono::microseconds duration) override
+    {
+        timeline.append(QStringLiteral("pause %1").arg(duration.count()));
+    }
+
+    QStringList events;
+    QList<KeyStroke> strokes;
+    QStringList timeline; // events and pauses in order
+    int runs = 0;
+};
+
+// The game window takes the focus back, or (with `available` false) there is none.
+class FocusDouble : public FocusHandback {
+public:
+    bool handBack() override
+    {
+        ++calls;
+        return available;
+    }
+
+    bool available = true;
+    int calls = 0;
+};

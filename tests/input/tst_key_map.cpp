@@ -1,0 +1,99 @@
+#include "input/key_map.h"
+#include "platform/xkb_layout_probe.h"
+
+#include <QTest>
+
+// The scan on real layouts compiled by xkbcommon.
+class KeyMapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void charactersUseTheFewestKeys_data();
+    void charactersUseTheFewestKeys();
+    void keypadCharactersAreMarked();
+    void skippedKeysNeverAppear();
+    void lineFeedAndTabArePreset();
+
+private:
+    static KeyMap scan(const char *layout)
+    {
+        const auto probe = XkbLayoutProbe::fromNames(layout);
+        return probe ? scanKeyMap(*probe) : KeyMap{};
+    }
+};
+
+using Strokes = QList<KeyStroke>;
+constexpr std::uint64_t scanned = KeyFlags::nonCoalesced;
+const KeyStroke shiftKey{VirtualKey::shift, 0};
+const KeyStroke optionKey{VirtualKey::rightOption, 0};
+
+void KeyMapTest::charactersUseTheFewestKeys_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<Strokes>("strokes");
+
+    QTest::newRow("us a") << QByteArray("us") << "a" << Strokes{{0, scanned}};
+    QTest::newRow("us A") << QByteArray("us") << "A" << Strokes{{0, scanned | KeyFlags::shift}, shiftKey};
+    QTest::newRow("us 1 main row") << QByteArray("us") << "1" << Strokes{{18, scanned}};
+    QTest::newRow("us @") << QByteArray("us") << "@" << Strokes{{19, scanned | KeyFlags::shift}, shiftKey};
+    QTest::newRow("us =") << QByteArray("us") << "=" << Strokes{{24, scanned}};
+    QTest::newRow("us /") << QByteArray("us") << "/" << Strokes{{44, scanned}};
+    QTest::newRow("us [") << QByteArray("us") << "[" << Strokes{{33, scanned}};
+    QTest::newRow("us space") << QByteArray("us") << " " << Strokes{{49, scanned}};
+    QTest::newRow("de z is where y is on us") << QByteArray("de") << "z" << Strokes{{16, scanned}};
+    QTest::newRow("de @ needs AltGr") << QByteArray("de") << "@"
+                                      << Strokes{{12, scanned | KeyFlags::option}, optionKey};
+    QTest::newRow("de [ needs AltGr") << QByteArray("de") << "["
+                                      << Strokes{{28, scanned | KeyFlags::option}, optionKey};
+    // Control chords type nothing on X, so "=" keeps Shift+0 and never becomes Control+Shift+0.
+    QTest::newRow("de = is Shift+0") << QByteArray("de") << "="
+                                     << Strokes{{29, scanned | KeyFlags::shift}, shiftKey};
+    QTest::newRow("de /") << QByteArray("de") << "/" << Strokes{{26, scanned | KeyFlags::shift}, shiftKey};
+    QTest::newRow("de ß") << QByteArray("de") << u"ß"_qs << Strokes{{27, scanned}};
+}
+
+void KeyMapTest::charactersUseTheFewestKeys()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, character);
+    QFETCH(Strokes, strokes);
+    QCOMPARE(scan(layout.constData()).value(character), strokes);
+}
+
+void KeyMapTest::keypadCharactersAreMarked()
+{
+    const std::uint16_t mainRow[] = {29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
+    const std::uint16_t keypad[] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
+    for (const char *layout : {"us", "de"}) {
+        const KeyMap keyMap = scan(layout);
+        for (int digit = 0; digit <= 9; ++digit) {
+            const QString text = QString::number(digit);
+            QCOMPARE(keyMap.value(text).first().keyCode, mainRow[digit]);
+            QCOMPARE(keyMap.value(text + QStringLiteral(" [NUM]")), (Strokes{{keypad[digit], scanned}}));
+        }
+        QCOMPARE(keyMap.value(QStringLiteral("+ [NUM]")), (Strokes{{69, scanned}}));
+    }
+}
+
+void KeyMapTest::skippedKeysNeverAppear()
+{
+    for (const char *layout : {"us", "de"}) {
+        const KeyMap keyMap = scan(layout);
+        QVERIFY(keyMap.size() > 90);
+        for (const Strokes &strokes : keyMap) {
+            for (const std::uint16_t skipped : {72, 73, 74, 114, 115})
+                QVERIFY(strokes.first().keyCode != skipped);
+        }
+    }
+}
+
+void KeyMapTest::lineFeedAndTabArePreset()
+{
+    const KeyMap keyMap = scan("us");
+    QCOMPARE(keyMap.value(QStringLiteral("\n")), (Strokes{{VirtualKey::keypadEnter, 0}}));
+    QCOMPARE(keyMap.value(QStringLiteral("\t")), (Strokes{{VirtualKey::tab, 0}}));
+}
+
+QTEST_GUILESS_MAIN(KeyMapTest)
+#include "tst_key_map.moc"
