@@ -30,5 +30,10 @@ int timelineNow(const TimelineClock &clock)
     const QDateTime now = clock.now();
     const int hour = now.time().hour();
     const int minutes = hour * 60 + now.time().minute();
-    return hour < now.offsetFromUtc() / 3600 ? minutes + 1440 : minutes;
+    const int offsetHours = now.offsetFromUtc() / 3600;
+    if (hour < offsetHours)
+        return minutes + 1440;
+    if (hour >= 24 + offsetHours)
+        return minutes - 1440;
+    return minutes;
 }

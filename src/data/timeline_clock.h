@@ -24,6 +24,9 @@ private:
 // Minute of the timeline scale at which the day's rotation starts: the local time of 00:00 UTC.
 int rotationStartMinute(const TimelineClock &clock);
 
-// The current whole minute on the timeline scale. Before the hour of the zone's offset the
-// local clock still shows the previous UTC day, so those minutes count past 1440.
+// The current whole minute on the timeline scale, which covers one UTC day from the local
+// time of its 00:00. East of UTC the local clock shows the previous UTC day before the hour
+// of the offset, so those minutes count past 1440; west of UTC it shows the next UTC day from
+// hour 24 + offset, so those minutes count back from 0 (UTC-5 at 20:00 is -240), or the
+// evening would fall after the day's rotation and list nothing.
 int timelineNow(const TimelineClock &clock = TimelineClock::system());

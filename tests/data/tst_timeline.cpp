@@ -74,7 +74,9 @@ private slots:
         QTest::newRow("UTC+2 at 01:30 counts past the day") << 7200 << QTime(1, 30) << "now" << 0.0 << "1530";
         QTest::newRow("UTC+2 at 02:30") << 7200 << QTime(2, 30) << "now" << 0.0 << "150";
         QTest::newRow("UTC-5 at 01:30") << -18000 << QTime(1, 30) << "now" << 0.0 << "90";
-        QTest::newRow("UTC-5 at 23:59") << -18000 << QTime(23, 59) << "now" << 0.0 << "1439";
+        QTest::newRow("UTC-5 at 18:59") << -18000 << QTime(18, 59) << "now" << 0.0 << "1139";
+        QTest::newRow("UTC-5 at 19:00 counts back from 0") << -18000 << QTime(19, 0) << "now" << 0.0 << "-300";
+        QTest::newRow("UTC-5 at 23:59") << -18000 << QTime(23, 59) << "now" << 0.0 << "-1";
         QTest::newRow("UTC+5:30 at 04:59") << 19800 << QTime(4, 59) << "now" << 0.0 << "1739";
         QTest::newRow("UTC+5:30 at 05:00") << 19800 << QTime(5, 0) << "now" << 0.0 << "300";
 
@@ -115,6 +117,33 @@ private slots:
         else if (query == "text")
             actual = timelineText(argument);
         QCOMPARE(actual, expected);
+    }
+
+    // The views ask at timelineNow every second; no hour of any zone may fall off the rotation.
+    void everyLocalHourHasUpcomingEvents_data()
+    {
+        QTest::addColumn<int>("offsetSeconds");
+        QTest::newRow("UTC+1") << 3600;
+        QTest::newRow("UTC+2") << 7200;
+        QTest::newRow("UTC-5") << -18000;
+        QTest::newRow("UTC+5:30") << 19800;
+        QTest::newRow("UTC-9:30") << -34200;
+        QTest::newRow("UTC+14") << 50400;
+    }
+
+    void everyLocalHourHasUpcomingEvents()
+    {
+        QFETCH(int, offsetSeconds);
+        TemporarySettings settings;
+        const QList<EventsSection> hourly{section(0, {chatEvent(1, "Odd hour"), chatEvent(2, "Even hour")}, {}, {{1, 60}, {2, 60}})};
+        for (int quarter = 0; quarter < 96; ++quarter) {
+            const TimelineClock clock = clockAt(offsetSeconds, QTime(quarter / 4, quarter % 4 * 15));
+            Timeline timeline;
+            timeline.rebuild(hourly, {}, settings.preferences(), clock);
+            const int now = timelineNow(clock);
+            QVERIFY2(!timeline.upcomingEvents(now, false, settings.preferences()).isEmpty(),
+                     qPrintable(clock.now().toString(Qt::ISODate) + " is minute " + QString::number(now)));
+        }
     }
 
     void filterRules_data()
