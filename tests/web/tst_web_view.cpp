@@ -1,0 +1,83 @@
+#include "web/web_engine_setup.h"
+#include "web/web_view.h"
+#include "web/web_view_store.h"
+
+#include "support/loopback_http_server.h"
+#include "web_page_driver.h"
+
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <memory>
+
+class WebViewTest : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { prepareWebEngine(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_server.serve("/page", {200, "<html><head><title>Page</title></head><body></body></html>", "text/html"});
+        m_server.serve("/next", {200, "<html><head><title>Next</title></head><body></body></html>", "text/html"});
+    }
+
+    void windowShowsThroughThePage()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::red);
+        window.setPalette(palette);
+        // Without the stylesheet, so the transparency is the view's own.
+        WebViewStore store("/nonexistent/wiki.css");
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new WebView(store));
+        window.resize(200, 150);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QVERIFY(loadAndWait(store, m_server.url("/page").toString()));
+        QTRY_COMPARE(window.grab().toImage().pixelColor(100, 75), QColor(Qt::red));
+    }
+
+    void pageOutlivesItsWebView()
+    {
+        WebViewStore store;
+        QVERIFY(loadAndWait(store, m_server.url("/page").toString()));
+        QVERIFY(loadAndWait(store, m_server.url("/next").toString()));
+        {
+            WebView first(store);
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+        }
+        QVERIFY(store.hasWebView());
+        QCOMPARE(store.navigationState().title, QString("Next"));
+        QVERIFY(store.navigationState().canGoBack);
+
+        WebView second(store);
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QCOMPARE(store.webView()->parentWidget(), &second);
+        QVERIFY(store.webView()->isVisible());
+        QCOMPARE(evaluate(store, "document.title").toString(), QString("Next"));
+    }
+
+    void newerWebViewKeepsTheView()
+    {
+        WebViewStore store;
+        auto older = std::make_unique<WebView>(store);
+        WebView newer(store);
+        older.reset();
+        QCOMPARE(store.webView()->parentWidget(), &newer);
+    }
+
+private:
+    LoopbackHttpServer m_server;
+};
+
+QTEST_MAIN(WebViewTest)
+#include "tst_web_view.moc"
