@@ -9,4 +9,5 @@ KettlewickApp::KettlewickApp(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("morrowfen.Kettlewick"));
     setQuitOnLastWindowClosed(false);
     m_preferences.migrateAndLoadSecrets();
+    m_observer = std::make_unique<AppObserver>(m_preferences, m_network);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/app_observer.h"
 #include "app/preferences.h"
 #include "platform/secure_store.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
 
-// The application object: it owns the stores for the whole run and prepares the
-// preferences before anything reads them.
+#include <memory>
+
+// The application object: it owns the stores, the network manager and the central state
+// for the whole run, and prepares the preferences before anything reads them.
 class KettlewickApp : public QApplication {
     Q_OBJECT
 public:
@@ -19,4 +23,6 @@ private:
     SettingsStore m_settingsStore;
     SecureStore m_secureStore;
     Preferences m_preferences;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<AppObserver> m_observer; // built once the API key has been migrated
 };
