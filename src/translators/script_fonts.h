@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One of the game's scripts as a translator tab shows it.
+struct ScriptFont {
+    QString tabTitle;
+    QString family;
+    int pointSize;
+};
+
+// The three scripts, in the order of the translator's tabs.
+const QList<ScriptFont> &translatorScripts();
+
+// Adds the embedded script fonts (:/fonts/*.ttf) to the application's fonts, so the
+// translators find them by family name. Call once at start, after the application
+// object exists. Returns the families it added; a font that does not load is named
+// on standard output and its script falls back to the default font.
+QStringList registerScriptFonts();
