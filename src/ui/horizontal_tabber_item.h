@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// The face of one horizontal tab. Outside title mode an open tab stands out as a dark
+// card between light side lines; in title mode the faces share the row as headings
+// and the chosen one glows with the accent colour from below.
+class HorizontalTabberItem : public QAbstractButton {
+    Q_OBJECT
+public:
+    HorizontalTabberItem(QWidget *title, bool titleMode, QWidget *parent = nullptr);
+
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintNormal(QPainter &painter, const QRect &face);
+    void paintTitle(QPainter &painter, const QRect &face);
+
+    bool m_titleMode;
+};
