@@ -1,0 +1,65 @@
+#include "app/hotkey_dispatch.h"
+
+#include "app/preferences.h"
+#include "input/clipboard_manager.h"
+#include "input/readable_keys.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace {
+
+// Lets the player let go of the paste chord before its text is typed.
+constexpr unsigned long pasteDelayMilliseconds = 600;
+
+} // namespace
+
+HotkeyDispatch::HotkeyDispatch(Preferences &preferences, ClipboardManager &clipboardManager, Overlay &overlay)
+    : m_preferences(preferences), m_clipboardManager(clipboardManager), m_overlay(overlay)
+{
+}
+
+void HotkeyDispatch::handleKeyUp(const KeyEvent &event)
+{
+    if (event.stroke.keyCode == VirtualKey::escape) {
+        const bool wasVisible = m_overlay.isVisible();
+        m_overlay.setVisible(false);
+        m_overlay.updateWindows();
+        if (wasVisible)
+            toggleActionCam();
+        return;
+    }
+    if (isPasteChord(event) && m_preferences.value(Settings::pasteClipboard)) {
+        QThread::msleep(pasteDelayMilliseconds);
+        m_clipboardManager.typeText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return;
+    }
+    if (matchesToggle(event)) {
+        m_overlay.setVisible(!m_overlay.isVisible());
+        m_overlay.updateWindows();
+        toggleActionCam();
+    }
+}
+
+void HotkeyDispatch::toggleActionCam()
+{
+    const QString combination = m_preferences.string(Settings::actionCamToggleEvent.key).trimmed();
+    if (!combination.isEmpty())
+        m_clipboardManager.pressKeys(combination);
+}
+
+// This platform pastes with Control+V.
+bool HotkeyDispatch::isPasteChord(const KeyEvent &event) const
+{
+    return event.stroke.keyCode == VirtualKey::v && event.stroke.hasFlag(KeyFlags::control)
+        && !m_overlay.isVisible() && m_overlay.isAllowed();
+}
+
+bool HotkeyDispatch::matchesToggle(const KeyEvent &event) const
+{
+    const QString readable = readableKeys(event);
+    const QString first = m_preferences.string(Settings::windowToggleEvent.key);
+    const QString second = m_preferences.string(Settings::windowToggleSecondaryEvent.key);
+    return (!first.isEmpty() && first == readable) || (!second.isEmpty() && second == readable);
+}
