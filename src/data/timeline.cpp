@@ -47,6 +47,7 @@ QList<TimelineEvent> Timeline::upcomingEvents(int minutes, bool watched, const P
     const auto last = std::lower_bound(first, m_events.end(), end,
                                        [](const TimelineEvent &occurrence, double id) { return occurrence.id < id; });
     QList<TimelineEvent> upcoming;
+    upcoming.reserve(last - first);
     for (auto occurrence = first; occurrence != last; ++occurrence) {
         if (occurrence->id + leadMinutes(*occurrence) > now && occurrence->id < end)
             upcoming.append(*occurrence);
