@@ -1,52 +1,26 @@
 #include "data/json_fetchable.h"
 
 #include "support/loopback_http_server.h"
+#include "support/standard_output_capture.h"
 
-#include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-// Points standard output at a temporary file until lines() is called, so the fetcher's lines
-// can be read. QtTest reports on standard output too: what a failure wrote while the capture
-// was on is passed on when the capture ends early.
-class StandardOutputCapture {
-public:
-    StandardOutputCapture()
-    {
-        m_file.open();
-        std::fflush(stdout);
-        m_savedDescriptor = dup(STDOUT_FILENO);
-        dup2(m_file.handle(), STDOUT_FILENO);
-    }
-    ~StandardOutputCapture()
-    {
-        if (m_savedDescriptor >= 0)
-            std::fputs(finish().toUtf8().constData(), stdout);
-    }
-
-    QStringList lines() { return finish().split('\n', Qt::SkipEmptyParts); }
-
-private:
-    QString finish()
-    {
-        std::fflush(stdout);
-        dup2(m_savedDescriptor, STDOUT_FILENO);
-        close(m_savedDescriptor);
-        m_savedDescriptor = -1;
-        QFile file(m_file.fileName());
-        file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll());
-    }
-
-    QTemporaryFile m_file;
-    int m_savedDescriptor = -1;
-};
+// Runs a fetch to its end and gives the lines it wrote to standard output. Nothing is
+// checked while the output is captured, so a failure report always reaches the log.
+template <typename T>
+QStringList linesOfFetch(JsonFetchable<T> &fetcher, const IdList &ids = {},
+                         typename JsonFetchable<T>::Completion completion = {})
+{
+    StandardOutputCapture output;
+    fetcher.fetch(ids, std::move(completion));
+    QTest::qWaitFor([&] { return fetcher.activeRequests() == 0; });
+    return output.lines();
+}
 
 const QByteArray completionsAnswer = R"([{"id": 1, "current": 1, "max": 1, "done": true}])";
 const QByteArray accountAnswer = R"({"id": "A-1", "name": "Rook.4821", "age": 3600, "world": 2003,
@@ -123,21 +97,29 @@ private slots:
             QCOMPARE(request.method, QByteArray("GET"));
     }
 
+    void aSecondFetchSetsTheCountAnew()
+    {
+        m_server->setFallback({200, "[]", "application/json", false, 300});
+        auto fetcher = fetcherOf<AchievementCompletition>("/v2/achievements", false);
+        fetcher->fetch(idRange(1, 250));
+        QCOMPARE(fetcher->activeRequests(), 2);
+        fetcher->fetch();
+        QCOMPARE(fetcher->activeRequests(), 1); // set, not increased: the two fetches' counts mix
+    }
+
     void completionRunsOnceAfterTheLastAnswer()
     {
         m_server->serveJson("/v2/account/achievements", completionsAnswer);
         auto fetcher = fetcherOf<AchievementCompletition>("/v2/account/achievements", true);
-        StandardOutputCapture output;
         int calls = 0;
         int activeAtCompletion = -1;
         qsizetype heldAtCompletion = -1;
-        fetcher->fetch(idRange(1, 450), [&](const QList<AchievementCompletition> &held) {
+        const QStringList lines = linesOfFetch(*fetcher, idRange(1, 450), [&](const QList<AchievementCompletition> &held) {
             ++calls;
             activeAtCompletion = fetcher->activeRequests();
             heldAtCompletion = held.size();
             return QList{completion(99)};
         });
-        QTRY_COMPARE(calls, 1);
         QTest::qWait(100);
         QCOMPARE(calls, 1);
         QCOMPARE(activeAtCompletion, 0);
@@ -145,7 +127,7 @@ private slots:
         QCOMPARE(m_server->requests().size(), 3);
         QCOMPARE(fetcher->array.size(), 1); // replaced by what the completion returned
         QCOMPARE(fetcher->array.at(0).id, 99);
-        QCOMPARE(output.lines(), QStringList());
+        QCOMPARE(lines, QStringList());
     }
 
     void nothingIsSentWithoutAUsableKey_data()
@@ -229,11 +211,10 @@ private slots:
         m_server->serveJson("/v2/account/achievements", body, status);
         auto fetcher = fetcherOf<AchievementCompletition>("/v2/account/achievements", true);
         fetcher->array.append(completion(7));
-        StandardOutputCapture output;
         bool completed = false;
-        fetcher->fetch({}, [&](const QList<AchievementCompletition> &held) { completed = true; return held; });
-        QTRY_COMPARE(fetcher->activeRequests(), 0);
-        const QStringList lines = output.lines();
+        const QStringList lines = linesOfFetch<AchievementCompletition>(
+            *fetcher, {}, [&](const QList<AchievementCompletition> &held) { completed = true; return held; });
+        QCOMPARE(fetcher->activeRequests(), 0);
         QCOMPARE(lines, QStringList{line});
         QVERIFY(!lines.join(' ').contains(m_apiKey));
         QVERIFY(!completed);
@@ -246,13 +227,13 @@ private slots:
         m_server->serveJson(idsTarget("/v2/achievements", ids.mid(0, 200)), completionsAnswer);
         m_server->serve(idsTarget("/v2/achievements", ids.mid(200)), {500, "oops", "text/plain", false, 300});
         auto fetcher = fetcherOf<AchievementCompletition>("/v2/achievements", false);
-        StandardOutputCapture output;
         bool completed = false;
-        fetcher->fetch(ids, [&](const QList<AchievementCompletition> &held) { completed = true; return held; });
-        QTRY_COMPARE(fetcher->activeRequests(), 0);
+        const QStringList lines = linesOfFetch<AchievementCompletition>(
+            *fetcher, ids, [&](const QList<AchievementCompletition> &held) { completed = true; return held; });
+        QCOMPARE(fetcher->activeRequests(), 0);
         QCOMPARE(fetcher->array.size(), 1);
         QVERIFY(!completed);
-        QCOMPARE(output.lines().size(), 1);
+        QCOMPARE(lines, QStringList{"Error filling Array<AchievementCompletition>: invalid JSON at offset 1: illegal value"});
     }
 
     void answerWithoutBodyStillCompletes_data()
@@ -273,11 +254,11 @@ private slots:
         JsonFetchable<AchievementCompletition> fetcher(m_network, address.replace("%1", m_server->baseUrl()), true, true,
                                                        [this] { return m_apiKey; });
         fetcher.array.append(completion(7));
-        StandardOutputCapture output;
         QList<AchievementCompletition> completedWith;
-        fetcher.fetch({}, [&](const QList<AchievementCompletition> &held) { completedWith = held; return held; });
-        QTRY_COMPARE(fetcher.activeRequests(), 0);
-        QCOMPARE(output.lines(), QStringList{"No data for Array<AchievementCompletition>"});
+        const QStringList lines = linesOfFetch<AchievementCompletition>(
+            fetcher, {}, [&](const QList<AchievementCompletition> &held) { completedWith = held; return held; });
+        QCOMPARE(fetcher.activeRequests(), 0);
+        QCOMPARE(lines, QStringList{"No data for Array<AchievementCompletition>"});
         QCOMPARE(completedWith.size(), 1);
         QCOMPARE(fetcher.array.size(), 1);
     }
@@ -301,10 +282,8 @@ private slots:
         // The canned content type carries the Location header, for want of a headers field.
         m_server->serve("/v2/mapchests", {302, {}, "text/plain\r\nLocation: " + otherOrigin.url("/moved").toEncoded(), false, 0});
         auto fetcher = fetcherOf<QString>("/v2/mapchests", authenticated);
-        StandardOutputCapture output;
-        fetcher->fetch();
-        QTRY_COMPARE(fetcher->activeRequests(), 0);
-        QCOMPARE(output.lines(), lines);
+        QCOMPARE(linesOfFetch(*fetcher), lines);
+        QCOMPARE(fetcher->activeRequests(), 0);
         QCOMPARE(otherOrigin.requests().size(), otherOriginRequests);
         QCOMPARE(fetcher->array.size(), otherOriginRequests);
     }
@@ -318,11 +297,8 @@ private slots:
         QNetworkAccessManager network;
         JsonFetchable<EventsSection> schedule(network, "qrc:/documents/events.json", false, true, [] { return QString(); });
         JsonFetchable<QString> local(network, QUrl::fromLocalFile(file.fileName()).toString(), false, true, [] { return QString(); });
-        StandardOutputCapture output;
-        schedule.fetch();
-        local.fetch();
-        QTRY_COMPARE(schedule.activeRequests() + local.activeRequests(), 0);
-        QCOMPARE(output.lines(), QStringList());
+        QCOMPARE(linesOfFetch(schedule), QStringList());
+        QCOMPARE(linesOfFetch(local), QStringList());
         QVERIFY(!schedule.array.isEmpty());
         QCOMPARE(local.array, QStringList{"from a file"});
     }
