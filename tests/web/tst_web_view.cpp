@@ -24,15 +24,22 @@ private slots:
         m_server.serve("/next", {200, "<html><head><title>Next</title></head><body></body></html>", "text/html"});
     }
 
+    void windowShowsThroughThePage_data()
+    {
+        QTest::addColumn<QString>("styleSheetPath");
+        QTest::newRow("the view alone") << "/nonexistent/wiki.css";
+        QTest::newRow("with the wiki stylesheet") << WebViewStore::wikiStyleSheet;
+    }
+
     void windowShowsThroughThePage()
     {
+        QFETCH(QString, styleSheetPath);
         QWidget window;
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();
         palette.setColor(QPalette::Window, Qt::red);
         window.setPalette(palette);
-        // Without the stylesheet, so the transparency is the view's own.
-        WebViewStore store("/nonexistent/wiki.css");
+        WebViewStore store(styleSheetPath);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new WebView(store));

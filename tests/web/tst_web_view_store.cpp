@@ -97,9 +97,9 @@ private slots:
         QTest::newRow("page transparent") << "body" << "background-color" << "rgba(0, 0, 0, 0)";
         QTest::newRow("content transparent") << "#content" << "background-color" << "rgba(0, 0, 0, 0)";
         QTest::newRow("content full width") << "#content" << "margin-left" << "0px";
-        QTest::newRow("light text") << "#bodyContent p" << "color" << "rgb(230, 225, 214)";
-        QTest::newRow("gold links") << "#bodyContent a" << "color" << "rgb(245, 197, 107)";
-        QTest::newRow("table heading") << ".wikitable th" << "color" << "rgb(245, 197, 107)";
+        QTest::newRow("light text") << "#bodyContent p" << "color" << "rgb(236, 232, 222)";
+        QTest::newRow("gold links") << "#bodyContent a" << "color" << "rgb(227, 166, 74)";
+        QTest::newRow("table heading") << ".wikitable th" << "color" << "rgb(227, 166, 74)";
     }
 
     void wikiPageTakesTheOverlayLook()
