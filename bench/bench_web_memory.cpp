@@ -2,6 +2,8 @@
 // asked for should cost what a bare window costs; the first page is the expensive step.
 // Each stage runs in a child process of this program (a fresh address space each), a few
 // times; the medians are compared with the bare Qt Widgets window measured in the same run.
+// The bare window is this program too, so it already carries what linking the web engine
+// costs at start: Qt creates the engine's shared GL context with the QApplication.
 // Run it in the headless session: scripts/lib/headless-session build/<dir>/bench/bench_web_memory
 
 #include "web/web_engine_setup.h"
