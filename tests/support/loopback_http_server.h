@@ -56,9 +56,10 @@ private:
     void answer(QTcpSocket *socket, const RecordedRequest &request);
     const CannedResponse &responseFor(const QByteArray &target) const;
 
-    QTcpServer m_server;
     QHash<QByteArray, CannedResponse> m_responses;
     CannedResponse m_fallback{404, {}, "application/json", false, 0};
     QList<RecordedRequest> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    // Last, so it and its sockets go first: a socket that closes on the way still finds the buffers.
+    QTcpServer m_server;
 };
