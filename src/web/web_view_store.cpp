@@ -32,7 +32,12 @@ WebViewStore::WebViewStore(const QString &styleSheetPath, QObject *parent)
 {
 }
 
-WebViewStore::~WebViewStore() = default;
+WebViewStore::~WebViewStore()
+{
+    // The view may still report while it goes, to a store that is half gone.
+    for (const QMetaObject::Connection &observer : std::as_const(m_observers))
+        disconnect(observer);
+}
 
 QWebEngineView *WebViewStore::webView()
 {
@@ -70,24 +75,31 @@ void WebViewStore::injectStyle()
 void WebViewStore::setupObservers()
 {
     QWebEnginePage *page = m_webView->page();
-    connect(page, &QWebEnginePage::titleChanged, this, &WebViewStore::refreshNavigationState);
-    connect(page, &QWebEnginePage::urlChanged, this, &WebViewStore::refreshNavigationState);
-    connect(page, &QWebEnginePage::loadStarted, this, [this] {
-        m_loading = true;
-        m_progress = 0;
-        refreshNavigationState();
-    });
-    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
-        m_progress = progress;
-        refreshNavigationState();
-    });
-    connect(page, &QWebEnginePage::loadFinished, this, [this] {
-        m_loading = false;
-        refreshNavigationState();
-    });
-    // The history has no signal of its own; its back and forward actions follow it.
-    for (const auto action : {QWebEnginePage::Back, QWebEnginePage::Forward})
-        connect(page->action(action), &QAction::enabledChanged, this, &WebViewStore::refreshNavigationState);
+    m_observers = {
+        connect(page, &QWebEnginePage::titleChanged, this, &WebViewStore::refreshNavigationState),
+        connect(page, &QWebEnginePage::urlChanged, this, &WebViewStore::refreshNavigationState),
+        connect(page, &QWebEnginePage::loadStarted, this,
+                [this] {
+                    m_loading = true;
+                    m_progress = 0;
+                    refreshNavigationState();
+                }),
+        connect(page, &QWebEnginePage::loadProgress, this,
+                [this](int progress) {
+                    m_progress = progress;
+                    refreshNavigationState();
+                }),
+        connect(page, &QWebEnginePage::loadFinished, this,
+                [this] {
+                    m_loading = false;
+                    refreshNavigationState();
+                }),
+        // The history has no signals of its own; its back and forward actions follow it.
+        connect(page->action(QWebEnginePage::Back), &QAction::enabledChanged, this,
+                &WebViewStore::refreshNavigationState),
+        connect(page->action(QWebEnginePage::Forward), &QAction::enabledChanged, this,
+                &WebViewStore::refreshNavigationState),
+    };
 }
 
 // Several engine signals can report one change (a load that ends at 100 %, a title set to

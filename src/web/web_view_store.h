@@ -2,6 +2,7 @@
 
 #include "web/web_navigation_state.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -40,6 +41,7 @@ private:
 
     QString m_styleSheetPath;
     std::unique_ptr<QWebEngineView> m_webView;
+    QList<QMetaObject::Connection> m_observers;
     WebNavigationState m_navigationState;
     bool m_loading = false;
     int m_progress = 0;

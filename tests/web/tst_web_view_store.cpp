@@ -136,8 +136,8 @@ private slots:
 
     void navigationIsAnnouncedChangeByChange()
     {
-        WebViewStore store;
         QList<WebNavigationState> announced;
+        WebViewStore store;
         connect(&store, &WebViewStore::changed, this, [&] { announced.append(store.navigationState()); });
         QVERIFY(loadAndWait(store, m_server.url("/first").toString()));
         QVERIFY(loadAndWait(store, m_server.url("/second").toString()));

@@ -31,6 +31,7 @@ QVariant evaluate(WebViewStore &store, const QString &expression)
     // Shared, because the answer may come after a timed-out wait has returned.
     const auto answer = std::make_shared<std::optional<QVariant>>();
     store.webView()->page()->runJavaScript(expression, [answer](const QVariant &value) { *answer = value; });
-    QTest::qWaitFor([&] { return answer->has_value(); }, engineTimeoutMs);
-    return answer->value_or(QVariant());
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, engineTimeoutMs))
+        return {};
+    return answer->value();
 }
