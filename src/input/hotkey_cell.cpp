@@ -1,0 +1,32 @@
+#include "input/hotkey_cell.h"
+
+#include "ui/theme.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int padding = 2;
+constexpr qreal veil = 0.1;
+} // namespace
+
+HotkeyCell::HotkeyCell(Qt::Alignment alignment, QWidget *parent) : QAbstractButton(parent), m_alignment(alignment)
+{
+    setFont(Theme::Fonts::body());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize HotkeyCell::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(text()), metrics.height()).grownBy(QMargins(padding, padding, padding, padding));
+}
+
+void HotkeyCell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::withOpacity(Theme::white, veil));
+    painter.setOpacity(isEnabled() ? 1.0 : Theme::Opacity::disabled);
+    painter.setPen(Theme::text);
+    painter.drawText(rect().marginsRemoved(QMargins(padding, padding, padding, padding)), m_alignment | Qt::AlignVCenter,
+                     text());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// One cell of a hotkey row: its text on a faint white veil, the whole cell clickable.
+class HotkeyCell : public QAbstractButton {
+    Q_OBJECT
+public:
+    HotkeyCell(Qt::Alignment alignment, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::Alignment m_alignment;
+};
