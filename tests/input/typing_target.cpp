@@ -1,6 +1,6 @@
 // A window of another process that the typing tests type into: a text field whose whole
 // text is written to the file named by the first argument after every change. The optional
-// second argument is the application's desktop-file name.
+// second argument is the application name (its WM_CLASS class).
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QSaveFile>
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         return 2;
     const QString outputPath = arguments.at(1);
     if (arguments.size() > 2)
-        QGuiApplication::setDesktopFileName(arguments.at(2));
+        QCoreApplication::setApplicationName(arguments.at(2));
 
     QPlainTextEdit field;
     field.setWindowTitle(QStringLiteral("typing target"));

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-TypingTargetProcess::TypingTargetProcess(const QString &desktopFileName) : m_desktopFileName(desktopFileName)
+TypingTargetProcess::TypingTargetProcess(const QString &applicationName) : m_applicationName(applicationName)
 {
 }
 
@@ -15,8 +15,8 @@ TypingTargetProcess::~TypingTargetProcess()
 bool TypingTargetProcess::start()
 {
     QStringList arguments{m_directory.filePath(QStringLiteral("text"))};
-    if (!m_desktopFileName.isEmpty())
-        arguments.append(m_desktopFileName);
+    if (!m_applicationName.isEmpty())
+        arguments.append(m_applicationName);
     m_process.start(QStringLiteral(TYPING_TARGET), arguments);
     if (!m_process.waitForStarted() || !m_process.waitForReadyRead(10000))
         return false;

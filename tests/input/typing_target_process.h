@@ -7,7 +7,7 @@
 // The typing target (a text field in a window of its own process), started for a test.
 class TypingTargetProcess {
 public:
-    explicit TypingTargetProcess(const QString &desktopFileName = {});
+    explicit TypingTargetProcess(const QString &applicationName = {});
     ~TypingTargetProcess();
 
     // Starts the process and waits until its window is shown; false when it did not start.
@@ -17,7 +17,7 @@ public:
     QString text() const;
 
 private:
-    QString m_desktopFileName;
+    QString m_applicationName;
     QTemporaryDir m_directory;
     QProcess m_process;
     quint32 m_window = 0;
