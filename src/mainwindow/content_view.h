@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class NotificationBadge;
+class Preferences;
+class QLabel;
+class Tabs;
+class TabElement;
+
+// The main window's content: the title bar, the column of seven tabs and the page of the
+// selected tab. Pages come from the factory, so this frame knows none of them.
+class ContentView : public QWidget {
+    Q_OBJECT
+public:
+    using PageFactory = std::function<QWidget *(int index)>;
+
+    struct TabDefinition {
+        const char *title;
+        const char *image;
+    };
+    static const QList<TabDefinition> &tabDefinitions();
+
+    ContentView(Tabs &tabs, Preferences &preferences, PageFactory pageFactory, std::function<void()> close,
+                QWidget *parent = nullptr);
+
+    QWidget *page() const { return m_page; }
+    QString titleText() const; // the title bar's texts, as shown
+    NotificationBadge *settingsBadge() const { return m_settingsBadge; }
+    QWidget *closeButton() const { return m_closeButton; }
+    TabElement *tab(int index) const { return m_tabElements.value(index); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildTitleBar(std::function<void()> close);
+    QWidget *buildTabColumn();
+    void showSelectedPage();
+    void refreshTitle();
+    void refreshBadge();
+
+    Tabs &m_tabs;
+    Preferences &m_preferences;
+    PageFactory m_pageFactory;
+    QLabel *m_pageTitle = nullptr;
+    QLabel *m_hotkey = nullptr;
+    QWidget *m_closeButton = nullptr;
+    QWidget *m_pageFrame = nullptr;
+    QWidget *m_page = nullptr;
+    int m_pageIndex = -1;
+    QList<TabElement *> m_tabElements;
+    NotificationBadge *m_settingsBadge = nullptr;
+    QLabel *m_logo = nullptr;
+};
