@@ -7,6 +7,7 @@
 #include <memory>
 
 class OwnKeyEvents;
+struct xcb_input_raw_key_press_event_t;
 
 // Reports the key releases of the whole display, whichever window has the focus, even while
 // a game holds a keyboard grab. Releases of modifier keys change only the modifier state;
@@ -26,6 +27,7 @@ signals:
 private:
     struct Display;
     void readEvents();
+    void handleRawKey(const xcb_input_raw_key_press_event_t &event, bool press);
 
     OwnKeyEvents &m_ownEvents;
     std::unique_ptr<Display> m_display;

@@ -112,26 +112,27 @@ bool GlobalKeyMonitor::isActive() const
 
 void GlobalKeyMonitor::readEvents()
 {
-    Display &display = *m_display;
-    while (xcb_generic_event_t *event = xcb_poll_for_event(display.connection.get())) {
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_display->connection.get())) {
         const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
-        const bool isRawKey = (event->response_type & 0x7f) == XCB_GE_GENERIC
-            && generic->extension == display.inputOpcode
-            && (generic->event_type == XCB_INPUT_RAW_KEY_PRESS || generic->event_type == XCB_INPUT_RAW_KEY_RELEASE);
-        if (isRawKey) {
-            const auto *raw = reinterpret_cast<const xcb_input_raw_key_press_event_t *>(event);
-            const bool press = generic->event_type == XCB_INPUT_RAW_KEY_PRESS;
-            const auto key = static_cast<std::uint8_t>(raw->detail);
-            const bool synthetic = std::ranges::find(display.xtestKeyboards, raw->sourceid)
-                != display.xtestKeyboards.end();
-            const bool own = synthetic && m_ownEvents.consume(key, press);
-            const std::uint32_t modifiers = coreState(display.state.get());
-            xkb_state_update_key(display.state.get(), key, press ? XKB_KEY_DOWN : XKB_KEY_UP);
-            const auto virtualKeyCode = VirtualKeyTable::virtualKeyCode(key);
-            const bool modifierKey = virtualKeyCode && VirtualKeyTable::isModifierKey(*virtualKeyCode);
-            if (!press && !own && !modifierKey)
-                emit keyReleased(keyEventFromX(key, modifiers, *display.layout));
-        }
+        if ((event->response_type & 0x7f) == XCB_GE_GENERIC && generic->extension == m_display->inputOpcode
+            && (generic->event_type == XCB_INPUT_RAW_KEY_PRESS || generic->event_type == XCB_INPUT_RAW_KEY_RELEASE))
+            handleRawKey(*reinterpret_cast<const xcb_input_raw_key_press_event_t *>(event),
+                         generic->event_type == XCB_INPUT_RAW_KEY_PRESS);
         std::free(event);
     }
+}
+
+void GlobalKeyMonitor::handleRawKey(const xcb_input_raw_key_press_event_t &event, bool press)
+{
+    Display &display = *m_display;
+    const auto key = static_cast<std::uint8_t>(event.detail);
+    const bool synthetic = std::ranges::find(display.xtestKeyboards, event.sourceid) != display.xtestKeyboards.end();
+    const bool own = synthetic && m_ownEvents.consume(key, press);
+    // Every key counts for the modifier state; a release reports the state it ends.
+    const std::uint32_t modifiers = coreState(display.state.get());
+    xkb_state_update_key(display.state.get(), key, press ? XKB_KEY_DOWN : XKB_KEY_UP);
+    const auto virtualKeyCode = VirtualKeyTable::virtualKeyCode(key);
+    const bool modifierKey = virtualKeyCode && VirtualKeyTable::isModifierKey(*virtualKeyCode);
+    if (!press && !own && !modifierKey)
+        emit keyReleased(keyEventFromX(key, modifiers, *display.layout));
 }

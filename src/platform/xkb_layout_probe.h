@@ -11,7 +11,7 @@ class X11Connection;
 // A layout probe over an xkbcommon keymap: modifiers are applied by pressing their keys in
 // a fresh keyboard state, exactly as the X server does with the keys that are sent.
 // Option is the right Alt key, which is AltGr (level 3) where the layout has one.
-// Modifier keys (and Caps Lock) are taken as released, Num Lock as on.
+// Only the stroke's modifiers are held; Caps Lock is off and Num Lock on.
 class XkbLayoutProbe : public LayoutProbe {
 public:
     // The keymap the X server applies to synthetic (XTEST) key events, in its current layout.

@@ -4,6 +4,7 @@
 #include "platform/front_app_tracker.h"
 
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -26,6 +27,7 @@ private slots:
     void heldShiftIsLetGoFirst();
     void globalMonitorReportsOtherClientsKeysOnly();
     void keysInOurOwnWindowCountOnce();
+    void shiftClickIsSeen();
 
 private:
     static void run(const QString &command)
@@ -134,6 +136,20 @@ void TypingOnDisplayTest::keysInOurOwnWindowCountOnce()
     QCOMPARE(readableKeys(released.first().first().value<KeyEvent>()), u"⌘ + X"_qs);
     QTest::qWait(200);
     QCOMPARE(released.count(), 1);
+}
+
+// The chat-link button reads Shift at the moment of a click into the overlay.
+void TypingOnDisplayTest::shiftClickIsSeen()
+{
+    KeyboardServices services(*m_tracker, {});
+    ClipboardManager &clipboardManager = services.clipboardManager();
+    QList<bool> shiftAtClick;
+    QPushButton button(QStringLiteral("waypoint"), &m_ownWindow);
+    button.show();
+    connect(&button, &QPushButton::clicked, [&] { shiftAtClick.append(clipboardManager.shiftPressed()); });
+    const QString window = QString::number(m_ownWindow.winId());
+    run(QStringLiteral("xdotool mousemove --window %1 20 10 click 1 keydown shift click 1 keyup shift").arg(window));
+    QTRY_COMPARE(shiftAtClick, (QList<bool>{false, true}));
 }
 
 QTEST_MAIN(TypingOnDisplayTest)
