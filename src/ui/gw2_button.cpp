@@ -29,10 +29,14 @@ QSize GW2ButtonStyle::sizeFor(const QSize &labelSize)
 
 void GW2ButtonStyle::paintFace(QPainter &painter, const QRect &rect, bool pressed, bool enabled)
 {
+    // The face is one layer, so its opacity applies to it as a whole.
     painter.setOpacity(opacity(pressed, enabled));
-    painter.fillRect(rect, background(pressed));
-    painter.fillRect(rect, Theme::withOpacity(Theme::black, Theme::Opacity::shade));
-    Decorations::paintInnerShadow(painter, rect, Decorations::InnerShadow{Theme::Metrics::buttonShadow});
+    const QString name = pressed ? QStringLiteral("button.pressed") : QStringLiteral("button");
+    Decorations::paintCached(painter, rect, name, [pressed](QPainter &layer, const QRectF &area) {
+        layer.fillRect(area, background(pressed));
+        layer.fillRect(area, Theme::withOpacity(Theme::black, Theme::Opacity::shade));
+        Decorations::paintInnerShadow(layer, area.toRect(), Decorations::InnerShadow{Theme::Metrics::buttonShadow});
+    });
 }
 
 GW2Button::GW2Button(const QString &text, QWidget *parent)

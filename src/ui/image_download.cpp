@@ -48,10 +48,8 @@ ImageDownload *ImageDownload::start(const RemoteImageSources &sources, const QSt
         return new ImageDownload(sources, address, mode);
     const QString key = runningKey(address, mode);
     ImageDownload *&download = running()[key];
-    if (!download) {
+    if (!download)
         download = new ImageDownload(sources, address, mode);
-        connect(download, &QObject::destroyed, [key] { running().remove(key); });
-    }
     return download;
 }
 
@@ -86,6 +84,10 @@ void ImageDownload::complete(QNetworkReply *reply)
     if (reply->error() == QNetworkReply::NoError && isWebAddress(reply->url()))
         picture = QImage::fromData(reply->readAll());
     reply->deleteLater();
+    // Done: a view that asks from now on starts afresh instead of waiting on this one.
+    const QString key = runningKey(m_address, m_mode);
+    if (running().value(key) == this)
+        running().remove(key);
     if (!picture.isNull())
         store(picture);
     emit finished(picture);
