@@ -43,7 +43,7 @@ GW2Button::GW2Button(const QString &text, QWidget *parent)
     : QAbstractButton(parent)
 {
     setText(text);
-    setFont(Theme::Fonts::body());
+    setFont(Theme::Fonts::button());
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

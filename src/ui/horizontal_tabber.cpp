@@ -4,8 +4,29 @@
 #include "ui/run.h"
 #include "ui/tabber_panel.h"
 
+#include "ui/decorations.h"
+
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+// The space after the last tab carries the tabs' bottom line on, fading out.
+class TabRowRule : public QWidget {
+public:
+    TabRowRule() { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect rule(0, height() - 2, width(), 2);
+        Decorations::paintMaskedGradient(painter, rule,
+                                         GradientRecipe::fading(Theme::withOpacity(Theme::white, 0.5), {0.5, 1}, {0.5, 0}),
+                                         Theme::Gradients::fadeToTrailing(), QStringLiteral("tab.rule"));
+    }
+};
+} // namespace
 
 HorizontalTabber::HorizontalTabber(const QList<TabberItem> &items, int selected, bool titleMode,
                                    StartContent start, QWidget *parent)
@@ -23,7 +44,7 @@ HorizontalTabber::HorizontalTabber(const QList<TabberItem> &items, int selected,
         addTabButton(face);
     }
     if (!titleMode)
-        row->addStretch();
+        row->addWidget(new TabRowRule);
     new Run(tabRow, [this] { showSelectedContent(); });
 
     auto *layout = new QVBoxLayout(this);

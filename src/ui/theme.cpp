@@ -45,6 +45,7 @@ const QStringList headingFamilies{QStringLiteral("P052"), QStringLiteral("URW Pa
 } // namespace
 
 QFont body() { return withFamilies(sansFamilies, 10); }
+QFont button() { return withFamilies(sansFamilies, 10, QFont::DemiBold); }
 QFont title() { return withFamilies(headingFamilies, 16, QFont::DemiBold); }
 QFont headline() { return withFamilies(headingFamilies, 12, QFont::DemiBold); }
 QFont footnote() { return withFamilies(sansFamilies, 8.5); }

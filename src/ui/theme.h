@@ -74,6 +74,7 @@ inline constexpr int panelPadding = 10;
 
 namespace Fonts {
 QFont body();
+QFont button();
 QFont title();     // page and card headings
 QFont headline();  // heading bands
 QFont footnote();
