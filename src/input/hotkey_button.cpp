@@ -1,6 +1,6 @@
 #include "input/hotkey_button.h"
 
-#include "app/seamless_window.h"
+#include "ui/seamless_window.h"
 #include "input/hotkey_cell.h"
 #include "input/hotkey_popup.h"
 #include "input/readable_keys.h"

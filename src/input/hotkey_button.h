@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bound_setting.h"
-#include "app/seamless_window.h"
+#include "ui/seamless_window.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/seamless_window.h"
+#include "ui/seamless_window.h"
 #include "input/hotkey_button.h"
 #include "input/hotkey_cell.h"
 #include "input/hotkey_popup.h"

@@ -1,0 +1,50 @@
+#include "ui/seamless_window.h"
+
+#include "platform/overlay_window_hints.h"
+#include "ui/theme.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+SeamlessWindow::SeamlessWindow(QWidget *content, bool preventsActivation, bool show, const QRectF &frame)
+    : m_opaque(!OverlayWindowHints::compositingManagerRunning())
+{
+    styleAsOverlay(*this, preventsActivation);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    setGeometry(screenGeometry(frame, screen ? screen->geometry().height() : 0));
+    if (show)
+        this->show();
+}
+
+QRect SeamlessWindow::screenGeometry(const QRectF &frame, int screenHeight)
+{
+    return QRectF(frame.x(), screenHeight - frame.y() - frame.height(), frame.width(), frame.height()).toRect();
+}
+
+void SeamlessWindow::styleAsOverlay(QWidget &window, bool preventsActivation)
+{
+    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if (preventsActivation) {
+        // Clicks must not take the keyboard away from the game.
+        flags |= Qt::WindowDoesNotAcceptFocus;
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    window.setWindowFlags(flags);
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    OverlayWindowHints::placeOnAllDesktops(window);
+}
+
+void SeamlessWindow::paintEvent(QPaintEvent *)
+{
+    // Without a compositor a translucent window shows black; paint the dark backdrop instead.
+    if (!m_opaque)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::opaqueBackdrop);
+}
