@@ -35,6 +35,14 @@ private:
         QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command}), 0);
     }
     void typeAndExpect(KeyboardServices &services, const QString &text);
+    // Exactly one release was reported, of `readable`, and no more follow.
+    static void expectOnlyRelease(QSignalSpy &released, const QString &readable)
+    {
+        QTRY_COMPARE(released.count(), 1);
+        QCOMPARE(readableKeys(released.first().first().value<KeyEvent>()), readable);
+        QTest::qWait(200);
+        QCOMPARE(released.count(), 1);
+    }
 
     std::unique_ptr<FrontAppTracker> m_tracker;
     TypingTargetProcess m_target;
@@ -121,10 +129,7 @@ void TypingOnDisplayTest::globalMonitorReportsOtherClientsKeysOnly()
     QTRY_VERIFY(!QGuiApplication::focusWindow());
     // The modifiers are let go after the key (xdotool's own chords release them first).
     run(QStringLiteral("xdotool keydown ctrl+shift key F5 keyup shift+ctrl"));
-    QTRY_COMPARE(released.count(), 1);
-    QCOMPARE(readableKeys(released.first().first().value<KeyEvent>()), u"⌃ + ⇧ + F5"_qs);
-    QTest::qWait(200);
-    QCOMPARE(released.count(), 1);
+    expectOnlyRelease(released, u"⌃ + ⇧ + F5"_qs);
 }
 
 void TypingOnDisplayTest::keysInOurOwnWindowCountOnce()
@@ -132,10 +137,7 @@ void TypingOnDisplayTest::keysInOurOwnWindowCountOnce()
     KeyboardServices services(*m_tracker, {});
     QSignalSpy released(&services, &KeyboardServices::keyReleased);
     run(QStringLiteral("xdotool keydown super key x keyup super"));
-    QTRY_COMPARE(released.count(), 1);
-    QCOMPARE(readableKeys(released.first().first().value<KeyEvent>()), u"⌘ + X"_qs);
-    QTest::qWait(200);
-    QCOMPARE(released.count(), 1);
+    expectOnlyRelease(released, u"⌘ + X"_qs);
 }
 
 // The chat-link button reads Shift at the moment of a click into the overlay.
