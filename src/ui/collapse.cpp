@@ -17,7 +17,7 @@ constexpr int contentInset = 10;
 } // namespace
 
 CollapseHeader::CollapseHeader(const QString &title, QWidget *parent)
-    : QAbstractButton(parent)
+    : Hoverable(parent)
 {
     setText(title);
     setFont(Theme::Fonts::body());
@@ -48,7 +48,7 @@ void CollapseHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_hovered)
+    if (isHovered())
         painter.fillRect(rect(), Theme::withOpacity(Theme::accent, Theme::Opacity::hover));
     Decorations::paintGradient(painter, rect(), Theme::Gradients::band());
     painter.setPen(QPen(Theme::black, borderWidth));
@@ -69,18 +69,6 @@ void CollapseHeader::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::accent);
     painter.drawPath(Triangle::path(arrow, m_expanded ? 0.5 : 0.25));
-}
-
-void CollapseHeader::enterEvent(QEnterEvent *)
-{
-    m_hovered = true;
-    update();
-}
-
-void CollapseHeader::leaveEvent(QEvent *)
-{
-    m_hovered = false;
-    update();
 }
 
 Collapse::Collapse(const QString &title, QWidget *content, QWidget *parent)

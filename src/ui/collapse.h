@@ -1,30 +1,28 @@
 #pragma once
 
+#include "ui/hoverable.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
 // The header of a fold-out section: its title on a dark band with a black frame, an
 // accent veil under the pointer and an arrow pointing right (folded) or down (open).
-class CollapseHeader : public QAbstractButton {
+class CollapseHeader : public Hoverable<QAbstractButton> {
     Q_OBJECT
 public:
     explicit CollapseHeader(const QString &title, QWidget *parent = nullptr);
 
     void setExpanded(bool expanded);
     bool isExpanded() const { return m_expanded; }
-    bool isHovered() const { return m_hovered; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     bool m_expanded = false;
-    bool m_hovered = false;
 };
 
 // A fold-out section: the header and, while expanded, the content below it.

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 GW2PickerOption::GW2PickerOption(QWidget *content, QWidget *parent)
-    : QWidget(parent)
+    : Hoverable(parent)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(Theme::Metrics::controlPadding);
@@ -19,22 +19,10 @@ GW2PickerOption::GW2PickerOption(QWidget *content, QWidget *parent)
 
 void GW2PickerOption::paintEvent(QPaintEvent *)
 {
-    if (!m_hover)
+    if (!isHovered())
         return;
     QPainter painter(this);
     painter.fillRect(rect(), Theme::withOpacity(Theme::accent, Theme::Opacity::hover));
-}
-
-void GW2PickerOption::enterEvent(QEnterEvent *)
-{
-    m_hover = true;
-    update();
-}
-
-void GW2PickerOption::leaveEvent(QEvent *)
-{
-    m_hover = false;
-    update();
 }
 
 void GW2PickerOption::mouseReleaseEvent(QMouseEvent *event)

@@ -1,7 +1,6 @@
 #include "ui/horizontal_tabber_item.h"
 
 #include "ui/decorations.h"
-#include "ui/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -22,7 +21,6 @@ HorizontalTabberItem::HorizontalTabberItem(QWidget *title, bool titleMode, QWidg
     : QAbstractButton(parent), m_titleMode(titleMode)
 {
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setTextColor(*this, Theme::text); // for titles that bring no colour of their own
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(outerMargin + sidePadding + titlePadding, titlePadding,
                                outerMargin + sidePadding + titlePadding, titlePadding + bottomPadding);
@@ -30,7 +28,6 @@ HorizontalTabberItem::HorizontalTabberItem(QWidget *title, bool titleMode, QWidg
     if (titleMode)
         layout->addStretch();
     setSizePolicy(titleMode ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void HorizontalTabberItem::paintEvent(QPaintEvent *)

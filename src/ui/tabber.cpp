@@ -28,6 +28,8 @@ void Tabber::addTabButton(QAbstractButton *button)
     const int index = int(m_buttons.size());
     m_buttons << button;
     button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    setTextColor(*button, Theme::text); // for titles that bring no colour of their own
     connect(button, &QAbstractButton::clicked, this, [this, index] { press(index); });
 }
 

@@ -1,7 +1,6 @@
 #include "ui/vertical_tabber_item.h"
 
 #include "ui/decorations.h"
-#include "ui/themed_label.h"
 #include "ui/shapes.h"
 
 #include <QHBoxLayout>
@@ -15,10 +14,9 @@ constexpr qreal chevronLine = 2.9;
 } // namespace
 
 VerticalTabberItem::VerticalTabberItem(QWidget *title, int index, QWidget *parent)
-    : QAbstractButton(parent), m_index(index)
+    : Hoverable(parent), m_index(index)
 {
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setTextColor(*this, Theme::text); // for titles that bring no colour of their own
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
     layout->addWidget(title);
@@ -27,14 +25,13 @@ VerticalTabberItem::VerticalTabberItem(QWidget *title, int index, QWidget *paren
     setFixedWidth(faceWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMinimumHeight(chevronSize.height() + 2 * padding);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void VerticalTabberItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (isChecked() || m_hovered)
+    if (isChecked() || isHovered())
         Decorations::paintGradient(painter, rect(), Theme::Gradients::tabHover());
     else if (m_index % 2 == 0)
         Decorations::paintGradient(painter, rect(), Theme::Gradients::evenTabRow());
@@ -46,16 +43,4 @@ void VerticalTabberItem::paintEvent(QPaintEvent *)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(GT::path(chevron));
-}
-
-void VerticalTabberItem::enterEvent(QEnterEvent *)
-{
-    m_hovered = true;
-    update();
-}
-
-void VerticalTabberItem::leaveEvent(QEvent *)
-{
-    m_hovered = false;
-    update();
 }
