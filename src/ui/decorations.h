@@ -19,7 +19,7 @@ inline constexpr Edges allEdges = Edges(Edge::Top) | Edge::Bottom | Edge::Leadin
 // Bands along the inside of a rectangle, `color` at the edge fading to nothing inward.
 struct InnerShadow {
     qreal width = Theme::Metrics::panelShadow;
-    QColor color = Theme::withOpacity(Theme::black, Theme::Opacity::shadow);
+    QColor color = Theme::shadowColor();
     Edges edges = allEdges;
 };
 

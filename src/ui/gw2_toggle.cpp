@@ -19,7 +19,7 @@ void GW2ToggleStyle::paintIndicator(QPainter &painter, const QRect &indicator, b
 {
     QRect box(0, 0, Theme::Metrics::checkBox, Theme::Metrics::checkBox);
     box.moveCenter(indicator.center());
-    painter.fillRect(box, Theme::withOpacity(Theme::black, Theme::Opacity::shadow));
+    painter.fillRect(box, Theme::shadowColor());
     Decorations::paintInnerShadow(painter, box, Decorations::InnerShadow{Theme::Metrics::checkEdge, Theme::accent});
     if (!on)
         return;

@@ -13,8 +13,10 @@ constexpr int outerMargin = 2;
 constexpr int edgeLine = 2;
 constexpr int titleEdgeLine = 1;
 
-const QColor lightEdge = Theme::withOpacity(Theme::white, Theme::Opacity::shadow);
-const QColor darkEdge = Theme::withOpacity(Theme::black, Theme::Opacity::shadow);
+QColor lightEdge()
+{
+    return Theme::withOpacity(Theme::white, Theme::Opacity::shadow);
+}
 } // namespace
 
 HorizontalTabberItem::HorizontalTabberItem(QWidget *title, bool titleMode, QWidget *parent)
@@ -43,13 +45,13 @@ void HorizontalTabberItem::paintNormal(QPainter &painter, const QRect &face)
         painter.fillRect(face, Theme::withOpacity(Theme::black, Theme::Opacity::band));
         const QRectF leading(face.left(), face.top(), edgeLine, face.height());
         const QRectF trailing(face.right() + 1 - edgeLine, face.top(), edgeLine, face.height());
-        painter.fillRect(leading, GradientRecipe::fading(lightEdge, {0, 0.5}, {1, 0.5}).over(leading));
-        painter.fillRect(trailing, GradientRecipe::fading(lightEdge, {1, 0.5}, {0, 0.5}).over(trailing));
+        painter.fillRect(leading, GradientRecipe::fading(lightEdge(), {0, 0.5}, {1, 0.5}).over(leading));
+        painter.fillRect(trailing, GradientRecipe::fading(lightEdge(), {1, 0.5}, {0, 0.5}).over(trailing));
         return;
     }
     Decorations::paintGradient(painter, face, Theme::Gradients::horizontalTab());
     const QRectF bottom(face.left(), face.bottom() + 1 - edgeLine, face.width(), edgeLine);
-    painter.fillRect(bottom, GradientRecipe::fading(lightEdge, {0.5, 1}, {0.5, 0}).over(bottom));
+    painter.fillRect(bottom, GradientRecipe::fading(lightEdge(), {0.5, 1}, {0.5, 0}).over(bottom));
 }
 
 void HorizontalTabberItem::paintTitle(QPainter &painter, const QRect &face)
@@ -58,8 +60,8 @@ void HorizontalTabberItem::paintTitle(QPainter &painter, const QRect &face)
         Decorations::paintGradient(painter, face, Theme::Gradients::titleTab());
     const QRectF leading(face.left(), face.top(), titleEdgeLine, face.height());
     const QRectF trailing(face.right() + 1 - titleEdgeLine, face.top(), titleEdgeLine, face.height());
-    const GradientRecipe upwards = GradientRecipe::fading(darkEdge, {0.5, 1}, {0.5, 0});
+    const GradientRecipe upwards = GradientRecipe::fading(Theme::shadowColor(), {0.5, 1}, {0.5, 0});
     painter.fillRect(leading, upwards.over(leading));
     painter.fillRect(trailing, upwards.over(trailing));
-    painter.fillRect(QRect(face.left(), face.bottom() + 1 - edgeLine, face.width(), edgeLine), darkEdge);
+    painter.fillRect(QRect(face.left(), face.bottom() + 1 - edgeLine, face.width(), edgeLine), Theme::shadowColor());
 }

@@ -36,7 +36,7 @@ void TabberPanel::paintEvent(QPaintEvent *)
     Decorations::paintMaskedGradient(painter, rect(), Theme::Gradients::panelBackground(),
                                      Theme::Gradients::fadeOverBottomThird(), QStringLiteral("panel.background"));
     const int shadow = int(Theme::Metrics::panelShadow);
-    const QColor edge = Theme::withOpacity(Theme::black, Theme::Opacity::shadow);
+    const QColor edge = Theme::shadowColor();
     Decorations::paintMaskedGradient(painter, QRect(0, 0, shadow, height()),
                                      GradientRecipe::fading(edge, {0, 0.5}, {1, 0.5}),
                                      Theme::Gradients::fadeToBottom(), QStringLiteral("panel.leading"));

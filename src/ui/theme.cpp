@@ -24,6 +24,11 @@ QColor withOpacity(const QColor &color, qreal opacity)
     return result;
 }
 
+QColor shadowColor()
+{
+    return withOpacity(black, Opacity::shadow);
+}
+
 namespace Fonts {
 
 namespace {
@@ -126,7 +131,7 @@ const GradientRecipe &panelBackground()
 const GradientRecipe &hairlineAcross()
 {
     static const GradientRecipe recipe = fromTo(leading, trailing, {{0, withOpacity(black, 0)},
-                                                                     {0.5, withOpacity(black, Opacity::shadow)},
+                                                                     {0.5, shadowColor()},
                                                                      {1, withOpacity(black, 0)}});
     return recipe;
 }
@@ -134,7 +139,7 @@ const GradientRecipe &hairlineAcross()
 const GradientRecipe &hairlineDown()
 {
     static const GradientRecipe recipe = fromTo(top, bottom, {{0, withOpacity(black, 0)},
-                                                               {0.5, withOpacity(black, Opacity::shadow)},
+                                                               {0.5, shadowColor()},
                                                                {1, withOpacity(black, 0)}});
     return recipe;
 }

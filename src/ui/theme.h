@@ -56,6 +56,9 @@ inline constexpr qreal secondaryText = 0.5;
 inline constexpr qreal dimmed = 0.6;
 } // namespace Opacity
 
+// Inner shadows and dark edge lines, where they are darkest.
+QColor shadowColor();
+
 namespace Metrics {
 inline constexpr qreal buttonShadow = 1.5;
 inline constexpr qreal fieldShadow = 2;

@@ -9,7 +9,7 @@
 namespace {
 GradientRecipe shadowBand(QPointF from, QPointF to)
 {
-    return GradientRecipe::fading(Theme::withOpacity(Theme::black, Theme::Opacity::shadow), from, to);
+    return GradientRecipe::fading(Theme::shadowColor(), from, to);
 }
 } // namespace
 
