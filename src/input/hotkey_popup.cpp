@@ -92,10 +92,10 @@ QWidget *HotkeyPopup::buildButtonRow()
     m_accept = new GW2Button(QStringLiteral("Accept"));
     connect(m_accept, &GW2Button::clicked, this, [this] {
         m_eventReadableKeys.set(m_newEvent);
-        close();
+        finish();
     });
     auto *cancel = new GW2Button(QStringLiteral("Cancel"));
-    connect(cancel, &GW2Button::clicked, this, &HotkeyPopup::close);
+    connect(cancel, &GW2Button::clicked, this, &HotkeyPopup::finish);
     row->addWidget(m_default);
     row->addStretch();
     row->addWidget(m_accept);
@@ -113,7 +113,7 @@ void HotkeyPopup::setNewEvent(const QString &readableKeys)
     m_accept->setEnabled(readableKeys != m_eventReadableKeys.get());
 }
 
-void HotkeyPopup::close()
+void HotkeyPopup::finish()
 {
     if (m_capturing)
         qApp->removeEventFilter(this);

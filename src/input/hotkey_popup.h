@@ -29,7 +29,7 @@ private:
     QWidget *buildField();
     QWidget *buildButtonRow();
     void setNewEvent(const QString &readableKeys);
-    void close();
+    void finish();
 
     BoundSetting<QString> m_eventReadableKeys;
     QString m_originalReadableKeys;

@@ -17,11 +17,10 @@ struct HeldModifier {
     std::uint16_t virtualKeyCode;
 };
 
+// Control is not among them: a Control chord types nothing (see characters()).
 constexpr std::array heldModifiers{
     HeldModifier{KeyFlags::shift, VirtualKey::shift},
-    HeldModifier{KeyFlags::control, VirtualKey::control},
     HeldModifier{KeyFlags::option, VirtualKey::rightOption},
-    HeldModifier{KeyFlags::command, 55},
 };
 
 constexpr std::uint16_t keypadClearNumLock = 71;
