@@ -1,9 +1,10 @@
 #include "support/feedback_sender.h"
 
+#include "translators/user_perceived_characters.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace {
@@ -11,22 +12,13 @@ namespace {
 constexpr int minimumLength = 20;
 constexpr int timeoutMilliseconds = 60'000;
 
-int userPerceivedLength(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
 } // namespace
 
 std::optional<QString> feedbackRefusal(bool needsOption, bool optionChosen, const QString &message)
 {
     if (needsOption && !optionChosen)
         return QStringLiteral("An option must be selected.");
-    if (userPerceivedLength(message) < minimumLength)
+    if (userPerceivedCharacters(message).size() < minimumLength)
         return QStringLiteral("Please describe thoroughly, the description is too short.");
     return std::nullopt;
 }

@@ -4,6 +4,13 @@
 #include <QFontDatabase>
 #include <QTextStream>
 
+QFont ScriptFont::font() const
+{
+    QFont font(family);
+    font.setPixelSize(size);
+    return font;
+}
+
 const QList<ScriptFont> &translatorScripts()
 {
     static const QList<ScriptFont> scripts {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,7 +9,10 @@
 struct ScriptFont {
     QString tabTitle;
     QString family;
-    int pointSize;
+    int size; // in the interface's points, which are pixels here
+
+    // The font of the script line of a translator cell.
+    QFont font() const;
 };
 
 // The three scripts, in the order of the translator's tabs.

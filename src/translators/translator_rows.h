@@ -12,10 +12,6 @@ inline constexpr int translatorRowLength = 9;
 // The chart a translator shows while its field is empty.
 QString translatorAlphabet();
 
-// The text split into user-perceived characters (grapheme clusters): an accented
-// letter or a combined emoji is one element, however many code points it takes.
-QStringList userPerceivedCharacters(const QString &text);
-
 // The rows of cells for the typed text: rows of nine, the last holding the rest.
 // Characters stay as typed (no case change, no filtering).
 QList<QStringList> translatorRows(const QString &showing);

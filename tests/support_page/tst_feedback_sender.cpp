@@ -24,6 +24,9 @@ private slots:
         // A family emoji and a decomposed é are one character each for the user.
         QTest::newRow("18 + family emoji") << false << false << QString(18, 'x') + "👩‍👩‍👧" << tooShort;
         QTest::newRow("19 + family emoji") << false << false << QString(19, 'x') + "👩‍👩‍👧" << "";
+        // Qt's finder alone splits a flag into its two regional indicators.
+        QTest::newRow("18 + flag") << false << false << QString(18, 'x') + "🇫🇷" << tooShort;
+        QTest::newRow("19 + flag") << false << false << QString(19, 'x') + "🇫🇷" << "";
         QTest::newRow("18 + e and accent") << false << false << QString(18, 'x') + "e\u0301" << tooShort;
     }
 
