@@ -1,0 +1,68 @@
+#include "input/waypoint_button.h"
+
+#include "input/clipboard_manager.h"
+#include "ui/assets.h"
+#include "ui/theme.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace {
+constexpr int imageSide = 22;
+constexpr int padding = 3;
+constexpr int textGap = 2;
+constexpr qreal pressedOpacity = 0.6;
+} // namespace
+
+WaypointButton::WaypointButton(const QString &chatLink, ClipboardManager &clipboardManager, Preferences &preferences,
+                               QWidget *parent)
+    : QAbstractButton(parent),
+      m_chatLink(chatLink),
+      m_clipboardManager(clipboardManager),
+      m_enableChatLinkReturnKey(preferences, Settings::enableChatLinkReturnKey)
+{
+    setToolTip(QStringLiteral("Copy to clipboard"));
+    setCursor(Qt::PointingHandCursor);
+    setFont(Theme::Fonts::footnote());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, &WaypointButton::deliver);
+    connect(&m_feedback, &TypedFeedback::textChanged, this, [this](const QString &text) {
+        setText(text);
+        updateGeometry();
+    });
+}
+
+void WaypointButton::deliver()
+{
+    const QString text = m_enableChatLinkReturnKey.get() ? u'\n' + m_chatLink + u'\n' : m_chatLink;
+    QString result;
+    if (m_clipboardManager.shiftPressed()) {
+        result = m_clipboardManager.typeText(text);
+    } else {
+        // The clipboard, not the selection: that is what the game pastes from.
+        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+        result = copiedText;
+    }
+    m_feedback.show(feedbackMessage(result));
+}
+
+QSize WaypointButton::sizeHint() const
+{
+    const int textWidth = text().isEmpty() ? 0 : textGap + fontMetrics().horizontalAdvance(text());
+    return QSize(padding + imageSide + textWidth + padding, imageSide + 2 * padding);
+}
+
+void WaypointButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (isDown())
+        painter.setOpacity(pressedOpacity);
+    const QRect image(padding, (height() - imageSide) / 2, imageSide, imageSide);
+    painter.drawPixmap(image, Assets::pixmap(QStringLiteral("waypoint"), image.size(), devicePixelRatioF()));
+    if (text().isEmpty())
+        return;
+    painter.setPen(Theme::withOpacity(Theme::text, Theme::Opacity::secondaryText));
+    const QRect label = rect().adjusted(image.right() + 1 + textGap, 0, 0, 0);
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/bound_setting.h"
+#include "input/msg_button.h"
+
+#include <QAbstractButton>
+
+class ClipboardManager;
+
+// An event's chat link where the player needs it: a plain click puts it on the clipboard,
+// a Shift-click types it into the game's chat. With "general.enableChatLinkReturnKey" on,
+// the link goes between two line feeds either way, so the chat opens and sends it.
+class WaypointButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static inline const QString copiedText = QStringLiteral("copied to clipboard");
+
+    WaypointButton(const QString &chatLink, ClipboardManager &clipboardManager, Preferences &preferences,
+                   QWidget *parent = nullptr);
+
+    QString chatLink() const { return m_chatLink; }
+    const TypedFeedback &feedback() const { return m_feedback; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void deliver();
+
+    QString m_chatLink;
+    ClipboardManager &m_clipboardManager;
+    BoundSetting<bool> m_enableChatLinkReturnKey;
+    TypedFeedback m_feedback;
+};
