@@ -1,10 +1,20 @@
 #include "app/app_observer.h"
 
+#include "app/frame_autosave.h"
+#include "app/main_pages.h"
 #include "app/preferences.h"
 #include "build_config.h"
 #include "data/timeline_clock.h"
+#include "input/emoji_commands.h"
+#include "mainwindow/content_view.h"
+#include "mainwindow/menu_icon.h"
+#include "platform/app_identity.h"
+#include "ui/seamless_window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSet>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -36,7 +46,8 @@ DataSourceUrls DataSourceUrls::configured()
             QString::fromUtf8(BuildConfig::beastsUrl)};
 }
 
-AppObserver::AppObserver(Preferences &preferences, QNetworkAccessManager &network, const DataSourceUrls &urls)
+AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureStore &secureStore,
+                         QNetworkAccessManager &network, const DataSourceUrls &urls)
     : eventsSections(network, urls.eventsUrl, false, true, {}),
       beasts(network, urls.beastsUrl, false, true, {}),
       eventsAchievementsCompletition(network, urls.apiBaseUrl + accountAchievementsPath, true, true, apiKeyOf(preferences)),
@@ -49,9 +60,38 @@ AppObserver::AppObserver(Preferences &preferences, QNetworkAccessManager &networ
       weeklyFractals(network, urls.apiBaseUrl + "/v2/achievements/categories?ids=261", false, true, {}),
       achievements(network, urls.apiBaseUrl + "/v2/achievements", false, true, {}),
       account(network, urls.apiBaseUrl + "/v2/account", true, false, apiKeyOf(preferences)),
-      m_preferences(preferences)
+      addAppMenuItem(QStringLiteral("Allow on application")),
+      credentials(secureStore),
+      m_preferences(preferences),
+      m_network(network),
+      m_keyboard(m_frontApps, [this](const QString &identifier) { return allowedApps().contains(identifier); }),
+      m_hotkeys(preferences, m_keyboard.clipboardManager(), *this)
 {
+    connect(&addAppMenuItem, &QAction::triggered, this, &AppObserver::toggleApp);
     startLoadChain();
+
+    window = &mainWindow;
+    SeamlessWindow::styleAsOverlay(mainWindow, false);
+    auto *content = new ContentView(
+        tabs, m_preferences, [this](int index) { return buildMainPage(*this, index); },
+        [this] {
+            visible = false;
+            updateWindows();
+        });
+    auto *layout = new QVBoxLayout(&mainWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+
+    buildWindows();
+    connect(&m_keyboard, &KeyboardServices::keyReleased, this, &AppObserver::handleKeyUp);
+}
+
+AppObserver::~AppObserver()
+{
+    // The windows go before the services their views hold on to.
+    delete watchedEventsWindow;
+    delete emojiWindow;
+    delete icon;
 }
 
 IdList AppObserver::rebuildTimeline()
@@ -103,4 +143,107 @@ void AppObserver::narrowBestiaryProgress(const QList<BeastCategory> &categories)
         }
     }
     bestiaryCompletition.array = completionsAmong(allCompletedAchievements.array, unlocks);
+}
+
+void AppObserver::buildWindows()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal screenHeight = screen ? screen->geometry().height() : 0;
+
+    auto *menuIcon = new MenuIcon(m_preferences, [this] { toggleOverlay(); });
+    icon = new SeamlessWindow(menuIcon, false, true, QRectF(0, screenHeight - MenuIcon::side, MenuIcon::side, MenuIcon::side));
+
+    // The strip sizes its window to its buttons, anchored to the bottom-leading corner.
+    auto *strip = new EmojiCommands(clipboardManager(), m_preferences);
+    emojiWindow = new SeamlessWindow(strip, false, true, QRectF(0, 0, 0, 0));
+    const auto fitStrip = [this, strip, screenHeight] {
+        const QSize size = strip->sizeHint().expandedTo({1, 1});
+        emojiWindow->setGeometry(SeamlessWindow::screenGeometry(QRectF(QPointF(0, 0), size), int(screenHeight)));
+    };
+    connect(strip, &EmojiCommands::contentSizeChanged, emojiWindow, fitStrip);
+    fitStrip();
+
+    connect(&m_frontApps, &FrontAppTracker::frontAppChanged, this, &AppObserver::frontAppChanged);
+    frontAppChanged(m_frontApps.current());
+
+    watchedEventsWindow = new SeamlessWindow(new QWidget, true, false, QRectF(0, 0, 250, 60));
+    watchedEventsWindow->setMovableByBackground(true);
+    auto *autosave = new FrameAutosave(*watchedEventsWindow, QStringLiteral("WatchedEvents"), m_preferences);
+    if (!autosave->restore() && screen)
+        watchedEventsWindow->move(screen->geometry().center() - watchedEventsWindow->rect().center());
+    // Shown now only if the overlay would show it.
+    updateWindows();
+}
+
+QStringList AppObserver::allowedApps() const
+{
+    return m_preferences.value(Settings::enabledApps);
+}
+
+void AppObserver::frontAppChanged(const FrontApp &app)
+{
+    curApp = app.identifier;
+    const QString name = app.displayName.isEmpty() ? app.identifier : app.displayName;
+    addAppMenuItem.setText((isAllowed() ? QStringLiteral("Disable on ") : QStringLiteral("Enable on ")) + name);
+    m_frontApp = app;
+    updateWindows();
+}
+
+bool AppObserver::isAllowed() const
+{
+    QStringList allowed = allowedApps();
+    if (m_preferences.strings(Settings::enabledApps.key).isEmpty()) {
+        // The list is never left empty: the defaults come back the moment it is read.
+        allowed = Settings::enabledApps.defaultValue;
+        m_preferences.setStrings(Settings::enabledApps.key, allowed);
+    }
+    return allowed.contains(curApp.value_or(QString()));
+}
+
+void AppObserver::toggleApp()
+{
+    QStringList allowed = allowedApps();
+    if (isAllowed())
+        allowed.removeOne(curApp.value_or(QString()));
+    else if (curApp)
+        allowed.append(*curApp);
+    m_preferences.setStrings(Settings::enabledApps.key, allowed);
+    frontAppChanged(m_frontApp);
+}
+
+void AppObserver::updateWindows()
+{
+    const auto show = [](QWidget *shown) {
+        if (shown) {
+            shown->show();
+            shown->raise();
+        }
+    };
+    const auto hide = [](QWidget *hidden) {
+        if (hidden)
+            hidden->hide();
+    };
+    if (!isAllowed()) {
+        for (QWidget *overlayWindow : {static_cast<QWidget *>(icon), window, static_cast<QWidget *>(emojiWindow),
+                                       static_cast<QWidget *>(watchedEventsWindow)})
+            hide(overlayWindow);
+        return;
+    }
+    show(icon);
+    show(emojiWindow);
+    if (visible) {
+        show(window);
+        hide(watchedEventsWindow);
+    } else {
+        hide(window);
+        show(watchedEventsWindow);
+        // The keyboard goes back to the game while the floating windows stay on screen.
+        m_keyboard.focusHandback().handBack();
+    }
+}
+
+void AppObserver::toggleOverlay()
+{
+    visible = !visible;
+    updateWindows();
 }

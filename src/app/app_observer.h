@@ -1,15 +1,26 @@
 #pragma once
 
+#include "accounts/accounts_credentials.h"
+#include "app/hotkey_dispatch.h"
 #include "data/json_fetchable.h"
 #include "data/records.h"
 #include "data/timeline.h"
+#include "input/keyboard_services.h"
+#include "mainwindow/tabs.h"
+#include "platform/front_app_tracker.h"
+#include "web/web_view_store.h"
 
+#include <QAction>
 #include <QNetworkAccessManager>
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
 class Preferences;
+class SecureStore;
+class SeamlessWindow;
+class QWidget;
 
 // Where the three remote sources live; the product reads them from the build.
 struct DataSourceUrls {
@@ -20,23 +31,46 @@ struct DataSourceUrls {
     static DataSourceUrls configured();
 };
 
-// The central state of the run: every data source, the day's timeline and the overlay's
-// state. Built once at start-up, after the preferences are ready; it starts the load chain
-// (account progress, then the schedule and the bestiary side by side) and lives until the
-// process ends. Everything runs on the main thread.
-class AppObserver {
+// The central state of the run: every data source, the day's timeline, the overlay's
+// four windows and its state. Built once at start-up, after the preferences are ready; it
+// starts the load chain (account progress, then the schedule and the bestiary side by side),
+// follows the application in front and the hotkeys, and lives until the process ends.
+// Everything runs on the main thread.
+class AppObserver : public QObject, public Overlay {
+    Q_OBJECT
 public:
-    AppObserver(Preferences &preferences, QNetworkAccessManager &network,
-                const DataSourceUrls &urls = DataSourceUrls::configured());
-    AppObserver(const AppObserver &) = delete;
-    AppObserver &operator=(const AppObserver &) = delete;
+    AppObserver(QWidget &mainWindow, Preferences &preferences, SecureStore &secureStore,
+                QNetworkAccessManager &network, const DataSourceUrls &urls = DataSourceUrls::configured());
+    ~AppObserver() override;
 
     // Rebuilds the timeline from the held schedule and the events' progress; returns the
     // achievement ids that the active sections reference.
     IdList rebuildTimeline();
 
+    // The application in front changed: remember it, rename the menu item, refresh the windows.
+    void frontAppChanged(const FrontApp &app);
+    // Whether the application in front is one the overlay belongs to.
+    bool isAllowed() const override;
+    // Adds the application in front to the allowed ones, or takes it out.
+    void toggleApp();
+    // Shows and hides the four windows from `visible` and `isAllowed`.
+    void updateWindows() override;
+    bool isVisible() const override { return visible; }
+    void setVisible(bool shown) override { visible = shown; }
+
+    void handleKeyUp(const KeyEvent &event) { m_hotkeys.handleKeyUp(event); }
+    void toggleActionCam() { m_hotkeys.toggleActionCam(); }
+
+    Preferences &preferences() { return m_preferences; }
+    QNetworkAccessManager &network() { return m_network; }
+    ClipboardManager &clipboardManager() { return m_keyboard.clipboardManager(); }
+
     std::optional<QString> curApp; // identifier of the front application
     bool visible = false;          // the overlay is toggled on
+    QWidget *window = nullptr;     // the main overlay window
+    SeamlessWindow *icon = nullptr;
+    SeamlessWindow *emojiWindow = nullptr;
+    SeamlessWindow *watchedEventsWindow = nullptr;
 
     JsonFetchable<EventsSection> eventsSections;
     Timeline eventsTimeline;
@@ -52,12 +86,24 @@ public:
     QList<Achievement> weeklyFractalAchievements;
     JsonFetchable<Achievement> achievements;
     JsonFetchable<Account> account;
+    WebViewStore webViewStore; // the browser tab's page, kept across tab switches
+    QAction addAppMenuItem;
+    AccountsCredentials credentials;
+    Tabs tabs;
 
 private:
     void startLoadChain();
     void loadScheduleAndBestiary();
     void narrowEventsProgress();
     void narrowBestiaryProgress(const QList<BeastCategory> &categories);
+    void buildWindows();
+    void toggleOverlay();
+    QStringList allowedApps() const;
 
     Preferences &m_preferences;
+    QNetworkAccessManager &m_network;
+    FrontAppTracker m_frontApps;
+    KeyboardServices m_keyboard;
+    HotkeyDispatch m_hotkeys;
+    FrontApp m_frontApp; // the last one reported
 };

@@ -1,5 +1,9 @@
 #include "app/kettlewick_app.h"
 
+#include "ui/no_focus_ring_style.h"
+
+#include <QStyleFactory>
+
 KettlewickApp::KettlewickApp(int &argc, char **argv)
     : QApplication(argc, argv),
       m_settingsStore(SettingsStore::defaultFilePath()),
@@ -8,6 +12,8 @@ KettlewickApp::KettlewickApp(int &argc, char **argv)
     setApplicationName(QStringLiteral("Kettlewick"));
     setDesktopFileName(QStringLiteral("morrowfen.Kettlewick"));
     setQuitOnLastWindowClosed(false);
+    setStyle(new NoFocusRingStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     m_preferences.migrateAndLoadSecrets();
-    m_observer = std::make_unique<AppObserver>(m_preferences, m_network);
+    m_mainWindow.resize(960, 640);
+    m_observer = std::make_unique<AppObserver>(m_mainWindow, m_preferences, m_secureStore, m_network);
 }

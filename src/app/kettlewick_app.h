@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QNetworkAccessManager>
+#include <QWidget>
 
 #include <memory>
 
@@ -24,5 +25,6 @@ private:
     SecureStore m_secureStore;
     Preferences m_preferences;
     QNetworkAccessManager m_network;
+    QWidget m_mainWindow;
     std::unique_ptr<AppObserver> m_observer; // built once the API key has been migrated
 };

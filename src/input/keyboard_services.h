@@ -25,6 +25,7 @@ public:
     ~KeyboardServices() override;
 
     ClipboardManager &clipboardManager() { return *m_clipboardManager; }
+    FocusHandback &focusHandback() { return m_focus; }
     const LayoutProbe &layout() const { return *m_layout; }
 
 signals:

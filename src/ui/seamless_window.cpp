@@ -4,6 +4,8 @@
 #include "ui/theme.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -30,14 +32,21 @@ QRect SeamlessWindow::screenGeometry(const QRectF &frame, int screenHeight)
 void SeamlessWindow::styleAsOverlay(QWidget &window, bool preventsActivation)
 {
     Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    if (preventsActivation) {
-        // Clicks must not take the keyboard away from the game.
+    // Appearing over the game must not take the keyboard from it; some windows may not
+    // take it even when clicked.
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    if (preventsActivation)
         flags |= Qt::WindowDoesNotAcceptFocus;
-        window.setAttribute(Qt::WA_ShowWithoutActivating);
-    }
     window.setWindowFlags(flags);
     window.setAttribute(Qt::WA_TranslucentBackground);
     OverlayWindowHints::placeOnAllDesktops(window);
+}
+
+void SeamlessWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (m_movable && event->button() == Qt::LeftButton && windowHandle())
+        windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(event);
 }
 
 void SeamlessWindow::paintEvent(QPaintEvent *)

@@ -17,9 +17,14 @@ public:
     // The styling every overlay window shares; the main window gets it without the rest.
     static void styleAsOverlay(QWidget &window, bool preventsActivation);
 
+    // A press on the background (not on a control) drags the window.
+    void setMovableByBackground(bool movable) { m_movable = movable; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     bool m_opaque;
+    bool m_movable = false;
 };

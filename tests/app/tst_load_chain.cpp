@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <QWidget>
 
 #include <memory>
 
@@ -53,7 +54,7 @@ public:
     AppObserver &start()
     {
         const QString base = server.baseUrl();
-        observer = std::make_unique<AppObserver>(settings.preferences(), network,
+        observer = std::make_unique<AppObserver>(mainWindow, settings.preferences(), settings.secureStore(), network,
                                                  DataSourceUrls{base, base + eventsDocument, base + beastsDocument});
         return *observer;
     }
@@ -61,6 +62,7 @@ public:
     TemporarySettings settings;
     LoopbackHttpServer server;
     QNetworkAccessManager network;
+    QWidget mainWindow;
     std::unique_ptr<AppObserver> observer;
 };
 
@@ -160,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LoadChainTest)
+QTEST_MAIN(LoadChainTest)
 #include "tst_load_chain.moc"
