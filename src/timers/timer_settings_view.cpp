@@ -1,0 +1,97 @@
+#include "timers/timer_settings_view.h"
+
+#include "app/bound_setting.h"
+#include "input/msg_button.h"
+#include "timers/duration_slider.h"
+#include "ui/gw2_toggle.h"
+#include "ui/themed_label.h"
+#include "ui/title_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Switch {
+    const char *label;
+    const Setting<bool> &setting;
+};
+
+const QList<Switch> &timelineSwitches()
+{
+    static const QList<Switch> switches{
+        {"is timer (Day/Night cycle, etc)", Settings::timerIsTimer},
+        {"is event", Settings::timerIsEvent},
+        {"has guaranteed rewards", Settings::timerHasGuaranteedItems},
+        {"can drop valuable items", Settings::timerDropsItems},
+        {"has associated achievements", Settings::timerHasAchievements},
+        {"drops collections items", Settings::timerDropsCollectionsItems},
+        {"is temporary special event", Settings::timerIsSpecialEvent},
+    };
+    return switches;
+}
+
+constexpr int reloadSpace = 10;
+
+GW2Toggle *boundToggle(const QString &label, BoundSetting<bool> setting)
+{
+    auto *toggle = new GW2Toggle(label);
+    const auto showStored = [toggle, setting] {
+        const QSignalBlocker quiet(toggle);
+        toggle->setChecked(setting.get());
+    };
+    showStored();
+    QObject::connect(toggle, &GW2Toggle::toggled, toggle, [setting](bool on) mutable { setting.set(on); });
+    setting.onChange(toggle, showStored);
+    return toggle;
+}
+
+} // namespace
+
+TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<void()> rebuildTimeline, QWidget *parent)
+    : QWidget(parent),
+      m_reloadButton(new MsgButton(std::move(rebuildTimeline), QStringLiteral("Timers updated!"),
+                                   QStringLiteral("Reload events"))),
+      m_windowDuration(new DurationSlider(BoundSetting<double>(preferences, Settings::timerWindowDuration), 1, 6)),
+      m_watchedWindowDuration(
+          new DurationSlider(BoundSetting<double>(preferences, Settings::timerWatchedWindowDuration), 1, 10))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Theme::Metrics::spacing);
+    layout->addWidget(new TitleBar(QStringLiteral("Show always if")));
+    for (const Switch &entry : timelineSwitches()) {
+        m_switches << boundToggle(QString::fromUtf8(entry.label), BoundSetting<bool>(preferences, entry.setting));
+        layout->addWidget(m_switches.last(), 0, Qt::AlignLeft);
+    }
+    layout->addSpacing(reloadSpace);
+    layout->addWidget(m_reloadButton);
+    layout->addSpacing(reloadSpace);
+    layout->addWidget(new TitleBar(QStringLiteral("Shown events - time window")));
+    layout->addWidget(sliderRow(m_windowDuration, QStringLiteral("h")));
+    layout->addWidget(new TitleBar(QStringLiteral("Next watched event - time window")));
+    layout->addWidget(sliderRow(m_watchedWindowDuration, QStringLiteral("m")));
+    layout->addStretch();
+}
+
+// "1h", the slider, "6h", and the step it stands on.
+QWidget *TimerSettingsView::sliderRow(DurationSlider *slider, const QString &unit)
+{
+    const auto endLabel = [&unit](int value) { return themedLabel(QString::number(value) + unit); };
+    QLabel *current = themedLabel({}, Theme::Fonts::button(), Theme::accent);
+    const auto showCurrent = [current, slider, unit] { current->setText(QString::number(slider->value()) + unit); };
+    showCurrent();
+    connect(slider, &DurationSlider::valueChanged, current, showCurrent);
+    current->setMinimumWidth(current->fontMetrics().horizontalAdvance(QStringLiteral("00") + unit));
+    current->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(Theme::Metrics::titlePadding, 0, Theme::Metrics::titlePadding, 0);
+    layout->addWidget(endLabel(slider->minimum()), 0, Qt::AlignVCenter);
+    layout->addWidget(slider, 1, Qt::AlignVCenter);
+    layout->addWidget(endLabel(slider->maximum()), 0, Qt::AlignVCenter);
+    layout->addWidget(current, 0, Qt::AlignVCenter);
+    return row;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class DurationSlider;
+class GW2Toggle;
+class MsgButton;
+class Preferences;
+
+// The "Timers" page of the settings: which kinds of events always enter the timeline, a
+// button that rebuilds it with them, and how far ahead the timers list and the watched
+// events look. The switches and sliders read and write their settings directly.
+class TimerSettingsView : public QWidget {
+    Q_OBJECT
+public:
+    TimerSettingsView(Preferences &preferences, std::function<void()> rebuildTimeline, QWidget *parent = nullptr);
+
+    const QList<GW2Toggle *> &switches() const { return m_switches; }
+    MsgButton *reloadButton() const { return m_reloadButton; }
+    DurationSlider *windowDurationSlider() const { return m_windowDuration; }
+    DurationSlider *watchedWindowDurationSlider() const { return m_watchedWindowDuration; }
+
+private:
+    QWidget *sliderRow(DurationSlider *slider, const QString &unit);
+
+    QList<GW2Toggle *> m_switches;
+    MsgButton *m_reloadButton;
+    DurationSlider *m_windowDuration;
+    DurationSlider *m_watchedWindowDuration;
+};
