@@ -2,6 +2,7 @@
 
 #include "ui/no_focus_ring_style.h"
 
+#include <QScreen>
 #include <QStyleFactory>
 
 KettlewickApp::KettlewickApp(int &argc, char **argv)
@@ -15,5 +16,7 @@ KettlewickApp::KettlewickApp(int &argc, char **argv)
     setStyle(new NoFocusRingStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     m_preferences.migrateAndLoadSecrets();
     m_mainWindow.resize(960, 640);
+    if (const QScreen *screen = primaryScreen())
+        m_mainWindow.move(screen->availableGeometry().center() - m_mainWindow.rect().center());
     m_observer = std::make_unique<AppObserver>(m_mainWindow, m_preferences, m_secureStore, m_network);
 }

@@ -1,0 +1,33 @@
+// A stand-in for the game: one window whose X class is the one Wine gives the game, with a
+// text field that writes every key text it receives to standard output, one line per key.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextStream>
+
+namespace {
+
+class RecordingField : public QPlainTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QTextStream out(stdout);
+        out << "key " << event->key() << ' ' << event->text().toUtf8().toHex() << Qt::endl;
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt names the window class after the program; the class is what identifies the game.
+    QApplication::setApplicationName(QStringLiteral("gw2-64.exe"));
+    QApplication app(argc, argv);
+    RecordingField field;
+    field.setWindowTitle(QStringLiteral("Guild Wars 2"));
+    field.resize(1280, 720);
+    field.show();
+    return app.exec();
+}
