@@ -1,0 +1,65 @@
+#pragma once
+
+#include "timers/watched_events.h"
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class QVBoxLayout;
+class Timeline;
+class TimelineClock;
+struct TimelineEvent;
+
+// How close a watched occurrence is: it gathers later, its group is gathering, or it
+// starts within the minute.
+enum class WatchUrgency { startingNext, timeToLfg, startingNow };
+
+WatchUrgency watchUrgency(const TimelineEvent &occurrence, int minutes);
+QColor urgencyColor(WatchUrgency urgency);
+QString urgencyTooltip(WatchUrgency urgency);
+
+// The content of the small window over the game: the watched events that gather within
+// the watched window ("timer.watchedWindowDuration" minutes), one row each, coloured by
+// urgency. It follows the clock every second and the watched list at once; while no
+// watched occurrence is in the window it is fully transparent.
+class WatchedEventsView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal shownOpacity = 0.5;
+    static constexpr int rowHeight = 20;
+
+    WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
+                      QWidget *parent = nullptr);
+
+    qreal panelOpacity() const;
+    QList<QLabel *> rows() const { return m_rows; }
+    int minutes() const { return m_minutes; }
+
+    // Re-reads the clock and the timeline; the one-second tick calls it.
+    void refresh();
+
+private:
+    struct RowState {
+        double id;
+        WatchUrgency urgency;
+        bool operator==(const RowState &) const = default;
+    };
+
+    void showRows(const QList<TimelineEvent> &occurrences);
+
+    const Timeline &m_timeline;
+    Preferences &m_preferences;
+    const TimelineClock &m_clock;
+    WatchedEvents m_watchedEvents;
+    QStringList m_watchedNames;
+    int m_minutes = 0;
+    QList<RowState> m_shown;
+    QList<QLabel *> m_rows;
+    QWidget *m_panel;
+    QVBoxLayout *m_rowLayout;
+    QGraphicsOpacityEffect *m_opacity;
+    QTimer m_tick;
+};
