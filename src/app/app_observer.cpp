@@ -238,7 +238,7 @@ void AppObserver::updateWindows()
         hide(window);
         show(watchedEventsWindow);
         // The keyboard goes back to the game while the floating windows stay on screen.
-        m_keyboard.focusHandback().handBack();
+        m_keyboard.focusHandback().handBack(FocusTarget::otherApplication);
     }
 }
 

@@ -33,9 +33,9 @@ bool ClipboardManager::shiftPressed() const
     return m_shiftTracker->isPressed();
 }
 
-QString ClipboardManager::typeText(const QString &text)
+QString ClipboardManager::typeText(const QString &text, FocusTarget target)
 {
-    if (!prepareToType())
+    if (!prepareToType(target))
         return notTypedText;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
@@ -55,7 +55,7 @@ QString ClipboardManager::typeText(const QString &text)
 
 void ClipboardManager::pressKeys(const QString &readableKeys)
 {
-    if (!prepareToType())
+    if (!prepareToType(FocusTarget::otherApplication))
         return;
     QList<KeyStroke> strokes;
     for (const QString &name : readableKeys.split(ReadableKeys::separator)) {
@@ -80,10 +80,10 @@ std::optional<KeyStroke> ClipboardManager::eventForKeyName(const QString &name) 
 
 // Keys typed while the overlay holds the focus would land in the overlay itself (a password
 // in the wiki's search field), so nothing is typed unless the focus went back to the game.
-bool ClipboardManager::prepareToType()
+bool ClipboardManager::prepareToType(FocusTarget target)
 {
     m_shiftTracker->clear();
-    if (!m_focus.handBack())
+    if (!m_focus.handBack(target))
         return false;
     m_injector.beginRun();
     return true;

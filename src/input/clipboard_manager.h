@@ -2,6 +2,7 @@
 
 #include "input/key_map.h"
 #include "platform/key_injector.h"
+#include "platform/focus_handback.h"
 #include "platform/key_stroke.h"
 
 #include <QHash>
@@ -31,12 +32,13 @@ public:
     const KeyMap &keyMap() const { return m_keyMap; }
     const QHash<QString, KeyStroke> &readableKeysMap() const { return m_readableKeysMap; }
 
-    QString typeText(const QString &text);
+    // Types into the window that `target` accepts; logins pass FocusTarget::allowedApplication.
+    QString typeText(const QString &text, FocusTarget target = FocusTarget::otherApplication);
     void pressKeys(const QString &readableKeys);
     std::optional<KeyStroke> eventForKeyName(const QString &name) const;
 
 private:
-    bool prepareToType();
+    bool prepareToType(FocusTarget target);
     void post(const KeyStroke &stroke, KeyDirection direction);
 
     ShiftTracker *m_shiftTracker;

@@ -29,6 +29,8 @@ public:
 
     // The most recently active window whose application passes the test, if it was seen.
     quint32 lastWindowWhere(const std::function<bool(const FrontApp &)> &test) const;
+    // The application that owns a window, read from the window now.
+    FrontApp describe(quint32 window) const;
 
 signals:
     void frontAppChanged(const FrontApp &app);
@@ -36,7 +38,6 @@ signals:
 private:
     void readEvents();
     void refresh();
-    FrontApp describe(quint32 window) const;
 
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;

@@ -30,15 +30,15 @@ X11FocusHandback::X11FocusHandback(const FrontAppTracker &tracker,
     m_pidAtom = internAtom(m_connection.get(), "_NET_WM_PID");
 }
 
-bool X11FocusHandback::handBack()
+bool X11FocusHandback::handBack(FocusTarget target)
 {
     if (!m_connection.isOpen())
         return false;
     // Read now: the tracker learns of a click into the overlay only at its next turn.
     const xcb_window_t current = activeWindow();
-    if (current != XCB_NONE && !isOurs(current))
+    if (current != XCB_NONE && !isOurs(current) && accepts(current, target))
         return true;
-    const xcb_window_t window = target();
+    const xcb_window_t window = this->target(target);
     if (window == XCB_NONE)
         return false;
     activate(window, current);
@@ -62,7 +62,13 @@ bool X11FocusHandback::isViewable(xcb_window_t window) const
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-xcb_window_t X11FocusHandback::target() const
+bool X11FocusHandback::accepts(xcb_window_t window, FocusTarget target) const
+{
+    return target == FocusTarget::otherApplication
+        || (m_isAllowed && m_isAllowed(m_tracker.describe(window).identifier));
+}
+
+xcb_window_t X11FocusHandback::target(FocusTarget target) const
 {
     const auto isOtherApplication = [this](const FrontApp &app) {
         return app.identifier != QLatin1String(ownApplicationIdentifier) && !isOurs(app.window)
@@ -71,10 +77,10 @@ xcb_window_t X11FocusHandback::target() const
     if (m_isAllowed) {
         const xcb_window_t allowed = m_tracker.lastWindowWhere(
             [&](const FrontApp &app) { return m_isAllowed(app.identifier) && isOtherApplication(app); });
-        if (allowed != XCB_NONE)
+        if (allowed != XCB_NONE || target == FocusTarget::allowedApplication)
             return allowed;
     }
-    return m_tracker.lastWindowWhere(isOtherApplication);
+    return target == FocusTarget::otherApplication ? m_tracker.lastWindowWhere(isOtherApplication) : XCB_NONE;
 }
 
 void X11FocusHandback::activate(xcb_window_t window, xcb_window_t current)

@@ -17,13 +17,14 @@ public:
     explicit X11FocusHandback(const FrontAppTracker &tracker,
                               std::function<bool(const QString &identifier)> isAllowed = {});
 
-    bool handBack() override;
+    bool handBack(FocusTarget target) override;
 
 private:
     xcb_window_t activeWindow() const;
     bool isOurs(xcb_window_t window) const;
     bool isViewable(xcb_window_t window) const;
-    xcb_window_t target() const;
+    bool accepts(xcb_window_t window, FocusTarget target) const;
+    xcb_window_t target(FocusTarget target) const;
     void activate(xcb_window_t window, xcb_window_t current);
     bool waitUntilActive(xcb_window_t window) const;
 

@@ -30,12 +30,14 @@ public:
 // The game window takes the focus back, or (with `available` false) there is none.
 class FocusDouble : public FocusHandback {
 public:
-    bool handBack() override
+    bool handBack(FocusTarget target) override
     {
         ++calls;
+        lastTarget = target;
         return available;
     }
 
     bool available = true;
     int calls = 0;
+    FocusTarget lastTarget = FocusTarget::otherApplication;
 };

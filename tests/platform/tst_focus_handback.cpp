@@ -20,6 +20,8 @@ private slots:
     void otherwiseTheMostRecentOtherWindow();
     void anotherApplicationInFrontStays();
     void nothingToHandBackTo();
+    void aLoginLeavesAnotherApplicationForTheGame();
+    void aLoginWithoutAnAllowedWindowGoesNowhere();
 
 private:
     void activate(const TypingTargetProcess &target);
@@ -67,14 +69,14 @@ void FocusHandbackTest::activate(const TypingTargetProcess &target)
 void FocusHandbackTest::anAllowedApplicationComesFirst()
 {
     X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
-    QVERIFY(focus.handBack());
+    QVERIFY(focus.handBack(FocusTarget::otherApplication));
     QTRY_COMPARE(activeWindow(), m_game->window());
 }
 
 void FocusHandbackTest::otherwiseTheMostRecentOtherWindow()
 {
     X11FocusHandback focus(*m_tracker, [](const QString &) { return false; });
-    QVERIFY(focus.handBack());
+    QVERIFY(focus.handBack(FocusTarget::otherApplication));
     QTRY_COMPARE(activeWindow(), m_editor->window());
 }
 
@@ -82,7 +84,7 @@ void FocusHandbackTest::anotherApplicationInFrontStays()
 {
     activate(*m_editor);
     X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
-    QVERIFY(focus.handBack());
+    QVERIFY(focus.handBack(FocusTarget::otherApplication));
     QTest::qWait(100);
     QCOMPARE(activeWindow(), m_editor->window());
 }
@@ -92,7 +94,24 @@ void FocusHandbackTest::nothingToHandBackTo()
     m_game.reset();
     m_editor.reset();
     X11FocusHandback focus(*m_tracker);
-    QVERIFY(!focus.handBack());
+    QVERIFY(!focus.handBack(FocusTarget::otherApplication));
+    QCOMPARE(activeWindow(), quint32(m_ownWindow.winId()));
+}
+
+void FocusHandbackTest::aLoginLeavesAnotherApplicationForTheGame()
+{
+    activate(*m_editor);
+    X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
+    QVERIFY(focus.handBack(FocusTarget::allowedApplication));
+    QTRY_COMPARE(activeWindow(), m_game->window());
+}
+
+void FocusHandbackTest::aLoginWithoutAnAllowedWindowGoesNowhere()
+{
+    m_game.reset();
+    X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
+    QVERIFY(!focus.handBack(FocusTarget::allowedApplication));
+    QTest::qWait(100);
     QCOMPARE(activeWindow(), quint32(m_ownWindow.winId()));
 }
 
