@@ -22,7 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 struct GameAlwaysInFront : FocusHandback {
-    bool handBack() override { return true; }
+    bool handBack(FocusTarget) override { return true; }
 };
 
 // Counts what is sent, so the watcher knows how many events to wait for.
