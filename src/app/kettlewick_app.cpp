@@ -19,4 +19,5 @@ KettlewickApp::KettlewickApp(int &argc, char **argv)
     if (const QScreen *screen = primaryScreen())
         m_mainWindow.move(screen->availableGeometry().center() - m_mainWindow.rect().center());
     m_observer = std::make_unique<AppObserver>(m_mainWindow, m_preferences, m_secureStore, m_network);
+    m_delegate = std::make_unique<AppDelegate>(*m_observer);
 }

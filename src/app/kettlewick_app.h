@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_delegate.h"
 #include "app/app_observer.h"
 #include "app/preferences.h"
 #include "platform/secure_store.h"
@@ -27,4 +28,5 @@ private:
     QNetworkAccessManager m_network;
     QWidget m_mainWindow;
     std::unique_ptr<AppObserver> m_observer; // built once the API key has been migrated
+    std::unique_ptr<AppDelegate> m_delegate;
 };

@@ -1,0 +1,31 @@
+#include "app/status_menu.h"
+
+#include "accounts/accounts_credentials.h"
+#include "input/clipboard_manager.h"
+
+#include <QTextStream>
+
+StatusMenu::StatusMenu(QAction &addAppMenuItem, AccountsCredentials &credentials, ClipboardManager &clipboardManager,
+                       QWidget *parent)
+    : QMenu(QStringLiteral("Kettlewick"), parent),
+      m_credentials(credentials),
+      m_clipboardManager(clipboardManager),
+      m_fillCredentials(new QMenu(QStringLiteral("Fill credentials"), this))
+{
+    addAction(&addAppMenuItem);
+    addMenu(m_fillCredentials);
+    if (m_credentials.accounts.isEmpty())
+        m_fillCredentials->addAction(noAccountsText)->setEnabled(false);
+    for (const QString &userName : m_credentials.accounts.keys())
+        m_fillCredentials->addAction(userName, this, [this, userName] { fillCredentials(userName); });
+    addSeparator();
+    addAction(QStringLiteral("Quit"), this, &StatusMenu::quitRequested);
+}
+
+void StatusMenu::fillCredentials(const QString &userName)
+{
+    const QString login = userName + u'\t' + m_credentials.accounts.value(userName);
+    // A login goes only to the game: never into whatever other window is in front.
+    if (m_clipboardManager.typeText(login, FocusTarget::allowedApplication) != ClipboardManager::typedText)
+        QTextStream(stdout) << "Fill credentials: no game window to type the login into" << Qt::endl;
+}
