@@ -63,7 +63,7 @@ TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<voi
     layout->addWidget(new TitleBar(QStringLiteral("Show always if")));
     for (const Switch &entry : timelineSwitches()) {
         m_switches << boundToggle(QString::fromUtf8(entry.label), BoundSetting<bool>(preferences, entry.setting));
-        layout->addWidget(m_switches.last(), 0, Qt::AlignLeft);
+        layout->addWidget(m_switches.last());
     }
     layout->addSpacing(reloadSpace);
     layout->addWidget(m_reloadButton);

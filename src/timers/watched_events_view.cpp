@@ -2,6 +2,7 @@
 
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
+#include "timers/occurrence_minutes.h"
 #include "ui/themed_label.h"
 #include "ui/vertical_scroller.h"
 
@@ -28,10 +29,9 @@ protected:
 
 WatchUrgency watchUrgency(const TimelineEvent &occurrence, int minutes)
 {
-    const double gathering = occurrence.id;
-    const double start = gathering + double(occurrence.event.lfg.value_or(0));
-    if (gathering > minutes)
+    if (gatheringMinute(occurrence) > minutes)
         return WatchUrgency::startingNext;
+    const double start = occurrence.id + double(occurrence.event.lfg.value_or(0));
     return start > minutes + 1 ? WatchUrgency::timeToLfg : WatchUrgency::startingNow;
 }
 

@@ -1,0 +1,93 @@
+#include "timers/timers.h"
+
+#include "data/timeline.h"
+#include "data/timeline_clock.h"
+#include "ui/gw2_text_field.h"
+#include "ui/theme.h"
+#include "ui/vertical_scroller.h"
+
+#include <QVBoxLayout>
+
+Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievementsCompletition,
+               const TimerCardServices &services, const TimelineClock &clock, QWidget *parent)
+    : QWidget(parent),
+      m_timeline(eventsTimeline),
+      m_completions(achievementsCompletition),
+      m_services(services),
+      m_clock(clock),
+      m_search(new GW2TextField(QStringLiteral("Search"))),
+      m_cardLayout(new QVBoxLayout)
+{
+    auto *cards = new QWidget;
+    cards->setLayout(m_cardLayout);
+    m_cardLayout->setContentsMargins(0, 0, 0, 0);
+    m_cardLayout->setSpacing(Theme::Metrics::spacing);
+    m_scroller = new VerticalScroller(cards);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Theme::Metrics::spacing);
+    layout->addWidget(m_search);
+    layout->addWidget(m_scroller, 1);
+
+    connect(m_search, &QLineEdit::textChanged, this, &Timers::refresh);
+    connect(&m_tick, &QTimer::timeout, this, &Timers::refresh);
+    refresh();
+}
+
+// The tick runs only while the page is on screen; showing it again catches up at once.
+void Timers::showEvent(QShowEvent *event)
+{
+    refresh();
+    m_tick.start(std::chrono::seconds(1));
+    QWidget::showEvent(event);
+}
+
+void Timers::hideEvent(QHideEvent *event)
+{
+    m_tick.stop();
+    QWidget::hideEvent(event);
+}
+
+void Timers::refresh()
+{
+    m_minutes = timelineNow(m_clock);
+    showCards(shownOccurrences());
+    for (TimerCard *card : std::as_const(m_cards))
+        card->showMinute(m_minutes);
+}
+
+// Only the event name is searched, never the section's.
+QList<TimelineEvent> Timers::shownOccurrences() const
+{
+    QList<TimelineEvent> upcoming = m_timeline.upcomingEvents(m_minutes, false, m_services.preferences);
+    const QString search = m_search->text();
+    if (!search.isEmpty())
+        upcoming.removeIf([&search](const TimelineEvent &occurrence) {
+            return !occurrence.event.name.contains(search, Qt::CaseInsensitive);
+        });
+    return upcoming;
+}
+
+// Both lists are in timeline order, so one walk keeps the cards that stay, drops the ones
+// that left and puts new ones in their places.
+void Timers::showCards(const QList<TimelineEvent> &occurrences)
+{
+    QList<TimerCard *> shown;
+    shown.reserve(occurrences.size());
+    qsizetype current = 0;
+    for (const TimelineEvent &occurrence : occurrences) {
+        while (current < m_cards.size() && m_cards[current]->id() < occurrence.id)
+            delete m_cards[current++];
+        if (current < m_cards.size() && m_cards[current]->id() == occurrence.id) {
+            shown << m_cards[current++];
+            continue;
+        }
+        auto *card = new TimerCard(occurrence, m_completions, m_services);
+        m_cardLayout->insertWidget(int(shown.size()), card);
+        shown << card;
+    }
+    while (current < m_cards.size())
+        delete m_cards[current++];
+    m_cards = shown;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "timers/timer_card.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class GW2TextField;
+class QVBoxLayout;
+class Timeline;
+class TimelineClock;
+class VerticalScroller;
+
+// The "Timers" tab: a search field over the occurrences that gather within the shown window
+// ("timer.windowDuration" hours), one card each, earliest first. While shown it follows the
+// clock every second; cards that stay are kept as they are (with their scroll position and
+// any running feedback), so a tick only adds, removes and recolours.
+class Timers : public QWidget {
+    Q_OBJECT
+public:
+    Timers(const Timeline &eventsTimeline, const CompletionMap &achievementsCompletition,
+           const TimerCardServices &services, const TimelineClock &clock, QWidget *parent = nullptr);
+
+    GW2TextField *searchField() const { return m_search; }
+    VerticalScroller *scroller() const { return m_scroller; }
+    const QList<TimerCard *> &cards() const { return m_cards; }
+    int minutes() const { return m_minutes; }
+
+    // Re-reads the clock and the timeline and brings the cards up to date; the tick calls it.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QList<TimelineEvent> shownOccurrences() const;
+    void showCards(const QList<TimelineEvent> &occurrences);
+
+    const Timeline &m_timeline;
+    CompletionMap m_completions;
+    TimerCardServices m_services;
+    const TimelineClock &m_clock;
+    int m_minutes = 0;
+    GW2TextField *m_search;
+    QVBoxLayout *m_cardLayout;
+    VerticalScroller *m_scroller;
+    QList<TimerCard *> m_cards; // in the order shown, which is timeline order
+    QTimer m_tick;
+};
