@@ -38,7 +38,9 @@ QWidget *Bestiary::buildRaceList(const BeastCategory &category)
         connect(card, &BestiaryRaceCard::clicked, this, [this, race] { openWikiPanel(race); });
         stack->addWidget(card);
     }
-    return new VerticalScroller(list);
+    auto *scroller = new VerticalScroller(list);
+    scroller->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding); // fills the tab's panel
+    return scroller;
 }
 
 void Bestiary::openWikiPanel(const BeastRace &race)

@@ -13,7 +13,15 @@
 #include <QWebEngineView>
 
 namespace {
+
 constexpr int toolbarSpacing = 2;
+
+// The arrows and the field are as tall as the picture buttons, so the row reads as one.
+int rowHeight()
+{
+    return GW2ButtonStyle::sizeFor(Assets::naturalSize(QStringLiteral("icon.wiki"))).height();
+}
+
 } // namespace
 
 Internet::Internet(WebViewStore &store, const SearchBaseUrls &baseUrls, QWidget *parent)
@@ -22,14 +30,17 @@ Internet::Internet(WebViewStore &store, const SearchBaseUrls &baseUrls, QWidget 
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new TitleBar(buildToolbar(baseUrls)));
+    QWidget *toolbar = buildToolbar(baseUrls);
+    auto *titleBar = new TitleBar(toolbar);
+    // The search field takes the band's whole width, not half of it.
+    qobject_cast<QBoxLayout *>(titleBar->layout())->setStretchFactor(toolbar, 1);
+    layout->addWidget(titleBar);
     layout->addWidget(new WebViewFrame(store), 1);
 }
 
 QWidget *Internet::buildToolbar(const SearchBaseUrls &baseUrls)
 {
     auto *toolbar = new QWidget;
-    toolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(toolbar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(toolbarSpacing);
@@ -40,6 +51,7 @@ QWidget *Internet::buildToolbar(const SearchBaseUrls &baseUrls)
     connect(forward, &QAbstractButton::clicked, this, [this] { m_store.webView()->forward(); });
     // Return in the field starts no search: only the buttons say where to search.
     m_searchField = new GW2TextField(QStringLiteral("Search..."));
+    m_searchField->setFixedHeight(rowHeight());
 
     row->addWidget(back);
     row->addWidget(forward);
@@ -57,6 +69,7 @@ QAbstractButton *Internet::arrowButton(const QString &arrow, const QString &tool
 {
     auto *button = new GW2Button(arrow);
     button->setFont(Theme::Fonts::footnote());
+    button->setFixedHeight(rowHeight());
     button->setToolTip(toolTip);
     return button;
 }
