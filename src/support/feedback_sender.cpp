@@ -47,6 +47,7 @@ void FeedbackSender::send(const QString &token, const QString &subject, const QS
     request.setTransferTimeout(timeoutMilliseconds);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = m_network.post(request, feedbackBody(token, subject, message));
+    reply->setParent(this); // a form that goes away takes its requests with it
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
