@@ -1,0 +1,204 @@
+#include "accounts/accounts_view.h"
+
+#include "accounts/account_list_order.h"
+#include "accounts/accounts_credentials.h"
+#include "input/clipboard_manager.h"
+#include "ui/gw2_button.h"
+#include "ui/gw2_text_field.h"
+#include "ui/shadow_inset.h"
+#include "ui/themed_label.h"
+#include "ui/title_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal emptyTextOpacity = 0.8;
+constexpr int hintInset = 5;
+constexpr int rowSpacing = 1;
+constexpr int rowLeadingInset = 8;
+constexpr int addSectionSpace = 10;
+
+const QString couldNotSaveLogin = QStringLiteral("The login could not be saved.");
+const QString couldNotSaveDeletion =
+    QStringLiteral("The deletion could not be saved: the login comes back at the next start.");
+
+// User names are the user's own text: never read as markup.
+QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
+{
+    QLabel *label = themedLabel(text, font, color);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *note(const QString &text, const QColor &color = Theme::text)
+{
+    return plainLabel(text, Theme::Fonts::footnote(), Theme::withOpacity(color, Theme::Opacity::dimmed));
+}
+
+// Later, not at once: the button whose press rebuilt the list is still in its click.
+void clear(QVBoxLayout &layout)
+{
+    while (QLayoutItem *item = layout.takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+} // namespace
+
+AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &clipboardManager, QWidget *parent)
+    : QWidget(parent),
+      m_credentials(credentials),
+      m_clipboardManager(clipboardManager),
+      m_accounts(credentials.accounts),
+      m_list(new QVBoxLayout),
+      m_username(new GW2TextField(QStringLiteral("Username"))),
+      m_password(new GW2TextField(QStringLiteral("Password"))),
+      m_add(new GW2Button(QStringLiteral("Add account"))),
+      m_failure(plainLabel({}, Theme::Fonts::footnote(), Theme::red))
+{
+    m_password->setEchoMode(QLineEdit::Password);
+    m_failure->hide();
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(Theme::Metrics::spacing);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Theme::Metrics::spacing);
+    layout->addWidget(new TitleBar(QStringLiteral("My accounts credentials")));
+    layout->addLayout(m_list);
+    layout->addWidget(m_failure);
+    layout->addSpacing(addSectionSpace);
+    layout->addWidget(new TitleBar(QStringLiteral("Add new account")));
+    layout->addWidget(m_username);
+    layout->addWidget(m_password);
+    layout->addWidget(m_add, 0, Qt::AlignLeft);
+    layout->addWidget(note(QStringLiteral("For the status bar to update, close and reopen you application")));
+    layout->addStretch();
+    layout->addWidget(note(QStringLiteral("** This application is designed for single account management (API key "
+                                          "does not change based on account): this panel serves as secondary "
+                                          "accounts login helper only"),
+                           Theme::red));
+
+    connect(m_add, &GW2Button::clicked, this, &AccountsView::add);
+    showAccounts();
+}
+
+QStringList AccountsView::listedNames() const
+{
+    QStringList names;
+    for (const Row &entry : m_rows)
+        names.append(entry.name);
+    return names;
+}
+
+const AccountsView::Row *AccountsView::row(const QString &name) const
+{
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&name](const Row &entry) { return entry.name == name; });
+    return found == m_rows.end() ? nullptr : &*found;
+}
+
+GW2Button *AccountsView::fillButton(const QString &name) const
+{
+    const Row *entry = row(name);
+    return entry ? entry->fill : nullptr;
+}
+
+GW2Button *AccountsView::deleteButton(const QString &name) const
+{
+    const Row *entry = row(name);
+    return entry ? entry->remove : nullptr;
+}
+
+void AccountsView::fill(const QString &name)
+{
+    // The live store decides the password: a name it no longer holds types its name and the tab only.
+    const QString text = name + u'\t' + m_credentials.accounts.value(name);
+    // A login may only land in the game's window, never in whatever else was in front.
+    const QString result = m_clipboardManager.typeText(text, FocusTarget::allowedApplication);
+    if (result == ClipboardManager::typedText) {
+        m_failure->hide();
+        return;
+    }
+    QTextStream(stdout) << "Fill credentials: " << result << Qt::endl;
+    showFailure(result);
+}
+
+void AccountsView::remove(const QString &name)
+{
+    m_credentials.accounts.remove(name);
+    const bool saved = m_credentials.write();
+    showAccounts();
+    if (!saved)
+        showFailure(couldNotSaveDeletion);
+}
+
+void AccountsView::add()
+{
+    const QString username = m_username->text();
+    m_credentials.accounts.insert(username, m_password->text());
+    const bool saved = m_credentials.write();
+    if (!saved)
+        m_credentials.accounts.remove(username);
+    showAccounts();
+    m_username->clear();
+    m_password->clear();
+    if (!saved)
+        showFailure(couldNotSaveLogin);
+}
+
+void AccountsView::showFailure(const QString &text)
+{
+    m_failure->setText(text);
+    m_failure->show();
+}
+
+void AccountsView::showAccounts()
+{
+    m_failure->hide();
+    m_accounts = m_credentials.accounts;
+    m_rows.clear();
+    clear(*m_list);
+    const QColor emptyText = Theme::withOpacity(Theme::text, emptyTextOpacity);
+    if (m_accounts.isEmpty()) {
+        m_list->addWidget(plainLabel(QStringLiteral("No credentials yet..."), Theme::Fonts::body(), emptyText));
+        m_list->addWidget(plainLabel(QStringLiteral("Add your account credentials to autofill login data from here "
+                                                    "or from system top status bar!"),
+                                     Theme::Fonts::body(), emptyText));
+        return;
+    }
+    QLabel *hint = note(QStringLiteral("To work correctly, select the USERNAME field on GW2 login screen before "
+                                       "pressign the FILL button"));
+    hint->setContentsMargins(hintInset, hintInset, hintInset, hintInset);
+    m_list->addWidget(hint);
+    for (const QString &name : accountNamesInListOrder(m_accounts))
+        m_list->addWidget(buildRow(name));
+}
+
+QWidget *AccountsView::buildRow(const QString &name)
+{
+    auto *content = new QWidget;
+    auto *layout = new QHBoxLayout(content);
+    layout->setContentsMargins(rowLeadingInset, 0, 0, 0);
+    layout->setSpacing(rowSpacing);
+    QLabel *label = themedLabel(name);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    auto *fillButton = new GW2Button(QStringLiteral("Fill credentials"));
+    auto *deleteButton = new GW2Button(QStringLiteral("Delete"));
+    layout->addWidget(fillButton, 0, Qt::AlignVCenter);
+    layout->addWidget(deleteButton, 0, Qt::AlignVCenter);
+    connect(fillButton, &GW2Button::clicked, this, [this, name] { fill(name); });
+    connect(deleteButton, &GW2Button::clicked, this, [this, name] { remove(name); });
+    m_rows.append({name, fillButton, deleteButton});
+    return new ShadowInset(content, Theme::Metrics::panelShadow);
+}
