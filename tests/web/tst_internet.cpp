@@ -134,6 +134,30 @@ private slots:
         QCOMPARE(evaluate(*m_store, "document.querySelectorAll('head > style').length").toInt(), 1);
     }
 
+    void configuredSitesAddTheirSearchPathOnce_data()
+    {
+        QTest::addColumn<int>("site");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("wiki") << 0 << "/index.php" << "search=black+lion";
+        QTest::newRow("video") << 1 << "/results" << "search_query=gw2+black+lion";
+        QTest::newRow("web") << 2 << "/search" << "q=gw2+black+lion";
+    }
+
+    void configuredSitesAddTheirSearchPathOnce()
+    {
+        QFETCH(int, site);
+        QFETCH(QString, path);
+        QFETCH(QString, query);
+        const SearchBaseUrls configured = SearchBaseUrls::configured();
+        const QList<SearchSite> sites{SearchSites::wiki(configured.wiki), SearchSites::video(configured.video),
+                                      SearchSites::web(configured.web)};
+        const QUrl url(sites.at(site).urlFor(SearchQuery::typed("black lion")));
+        QVERIFY2(url.scheme().startsWith("http"), qPrintable(url.toString()));
+        QCOMPARE(url.path(), path);
+        QCOMPARE(url.query(), query);
+    }
+
     void nothingLoadsBeforeTheFirstSearch()
     {
         QTest::keyClicks(m_browser->findChild<QLineEdit *>(), "black lion");
