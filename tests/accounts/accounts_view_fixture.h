@@ -1,0 +1,59 @@
+#pragma once
+
+#include "accounts/accounts_credentials.h"
+#include "accounts/accounts_view.h"
+#include "input/clipboard_manager.h"
+#include "input/keyboard_doubles.h"
+#include "platform/secure_store.h"
+#include "platform/xkb_layout_probe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QUuid>
+
+#include <memory>
+
+// An accounts page over a secure-store service of its own and typing that is only
+// recorded, on a US layout.
+struct AccountsViewFixture {
+    AccountsViewFixture()
+        : store(QStringLiteral("morrowfen.Kettlewick.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+    }
+    ~AccountsViewFixture() { store.remove(QStringLiteral("morrowfen.Kettlewick.accounts")); }
+
+    std::unique_ptr<AccountsView> view()
+    {
+        auto page = std::make_unique<AccountsView>(credentials, clipboardManager);
+        page->resize(600, 500);
+        page->show();
+        return page;
+    }
+
+    // The key events that typing `text` into the game sends.
+    QStringList eventsTyping(const QString &text) const
+    {
+        RecordingInjector recorder;
+        FocusDouble gameWindow;
+        ClipboardManager(*layout, recorder, gameWindow).typeText(text);
+        return recorder.events;
+    }
+
+    // Every text the page shows, its fields as displayed.
+    static QString shownTexts(const QWidget &page)
+    {
+        QStringList texts;
+        for (const QLabel *label : page.findChildren<QLabel *>())
+            texts << label->text();
+        for (const QLineEdit *field : page.findChildren<QLineEdit *>())
+            texts << field->displayText();
+        return texts.join(u'\n');
+    }
+
+    SecureStore store;
+    AccountsCredentials credentials{store};
+    std::unique_ptr<XkbLayoutProbe> layout = XkbLayoutProbe::fromNames("us");
+    RecordingInjector injector;
+    FocusDouble focus;
+    ClipboardManager clipboardManager{*layout, injector, focus};
+};
