@@ -1,0 +1,77 @@
+// The timers page on a morning of the embedded schedule, the watched-events panel in its
+// three colours and the timer settings page.
+#include "snapshot_registry.h"
+
+#include "timers/timer_fixtures.h"
+#include "data/timeline.h"
+#include "timers/timer_settings_view.h"
+#include "timers/timers.h"
+#include "timers/watched_events.h"
+#include "timers/watched_events_view.h"
+
+namespace {
+
+// 07:47 in Central Europe: the groups for Tequatl and Dragon's End gather since 07:45, the
+// other bosses of 08:00 gather from 07:50 on.
+const TimelineClock &morning()
+{
+    static const TimelineClock clock = localClock(QTime(7, 47), 3600);
+    return clock;
+}
+
+KeyboardFixture &keyboard()
+{
+    static KeyboardFixture fixture;
+    return fixture;
+}
+
+QWidget *timersPage(SnapshotContext &context)
+{
+    static Timeline timeline;
+    timeline.rebuild(embeddedSchedule(), {}, context.preferences(), morning());
+    WatchedEvents(context.preferences()).toggle(QStringLiteral("Tequatl the Sunless"));
+    return new Timers(timeline, {}, {context.preferences(), keyboard().clipboardManager(), context.network()},
+                      morning());
+}
+
+Event watchedEvent(qint64 id, const QString &name, std::optional<qint64> lfg)
+{
+    Event event;
+    event.id = id;
+    event.name = name;
+    event.lfg = lfg;
+    return event;
+}
+
+// Minute 600 with the watched window of 3 minutes: one row of each colour. Tequatl starts
+// within the minute, the Shatterer's group gathers, the Claw of Jormag gathers next.
+QWidget *watchedPanel(SnapshotContext &context)
+{
+    static const TimelineClock tenOClock = clockAtMinute(600);
+    EventsSection section;
+    section.id = 0;
+    section.name = QStringLiteral("World Bosses");
+    section.active = true;
+    section.segments = {watchedEvent(1, QStringLiteral("Tequatl the Sunless"), 3),
+                        watchedEvent(2, QStringLiteral("The Shatterer"), 3),
+                        watchedEvent(3, QStringLiteral("Claw of Jormag"), {}), watchedEvent(4, {}, {})};
+    section.sequences.partial = {{4, 600}, {1, 1}, {2, 1}, {3, 1440}};
+    context.preferences().setBoolean(Settings::timerIsTimer.key, true);
+    static Timeline timeline;
+    timeline.rebuild({section}, {}, context.preferences(), tenOClock);
+    context.preferences().remove(Settings::timerIsTimer.key);
+    context.preferences().setString(Settings::watchedEvents.key,
+                                    WatchedEvents::encode({QStringLiteral("Tequatl the Sunless"),
+                                                           QStringLiteral("The Shatterer"),
+                                                           QStringLiteral("Claw of Jormag")}));
+    return new WatchedEventsView(timeline, context.preferences(), tenOClock);
+}
+
+const SnapshotRegistration page{{QStringLiteral("timers.page"), {640, 560}, timersPage}};
+// The window is 250 points wide; here it is tall enough for the three rows (the stage adds 16 around).
+const SnapshotRegistration watched{{QStringLiteral("timers.watched"), {282, 110}, watchedPanel}};
+const SnapshotRegistration settings{{QStringLiteral("timers.settings"), {560, 480}, [](SnapshotContext &context) {
+                                         return new TimerSettingsView(context.preferences(), [] {});
+                                     }}};
+
+} // namespace
