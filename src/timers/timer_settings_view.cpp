@@ -78,20 +78,26 @@ TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<voi
 // "1h", the slider, "6h", and the step it stands on.
 QWidget *TimerSettingsView::sliderRow(DurationSlider *slider, const QString &unit)
 {
-    const auto endLabel = [&unit](int value) { return themedLabel(QString::number(value) + unit); };
-    QLabel *current = themedLabel({}, Theme::Fonts::button(), Theme::accent);
+    // Labels as wide as the widest of both rows ("10m"), so that the two sliders line up.
+    const auto sized = [](QLabel *label, Qt::Alignment alignment) {
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("10m")));
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        return label;
+    };
+    const auto endLabel = [&](int value, Qt::Alignment alignment) {
+        return sized(themedLabel(QString::number(value) + unit), alignment);
+    };
+    QLabel *current = sized(themedLabel({}, Theme::Fonts::button(), Theme::accent), Qt::AlignRight);
     const auto showCurrent = [current, slider, unit] { current->setText(QString::number(slider->value()) + unit); };
     showCurrent();
     connect(slider, &DurationSlider::valueChanged, current, showCurrent);
-    current->setMinimumWidth(current->fontMetrics().horizontalAdvance(QStringLiteral("00") + unit));
-    current->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(Theme::Metrics::titlePadding, 0, Theme::Metrics::titlePadding, 0);
-    layout->addWidget(endLabel(slider->minimum()), 0, Qt::AlignVCenter);
+    layout->addWidget(endLabel(slider->minimum(), Qt::AlignRight), 0, Qt::AlignVCenter);
     layout->addWidget(slider, 1, Qt::AlignVCenter);
-    layout->addWidget(endLabel(slider->maximum()), 0, Qt::AlignVCenter);
+    layout->addWidget(endLabel(slider->maximum(), Qt::AlignLeft), 0, Qt::AlignVCenter);
     layout->addWidget(current, 0, Qt::AlignVCenter);
     return row;
 }
