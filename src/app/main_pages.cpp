@@ -2,12 +2,34 @@
 
 #include "app/app_observer.h"
 #include "mainwindow/content_view.h"
+#include "ui/remote_image.h"
 #include "mainwindow/page_placeholder.h"
+#include "support/support_view.h"
+#include "timers/bestiary.h"
+#include "translators/translator_view.h"
+#include "web/game_updates_view.h"
+#include "web/internet.h"
+
+namespace {
+enum Page { home, timers, translator, bestiary, internet, support, settings };
+}
 
 QWidget *buildMainPage(AppObserver &appObserver, int index)
 {
-    Q_UNUSED(appObserver);
-    const auto &tabs = ContentView::tabDefinitions();
-    const int page = index >= 0 && index < tabs.size() ? index : 0;
-    return new PagePlaceholder(QString::fromLatin1(tabs[page].title));
+    switch (index) {
+    case translator:
+        return new TranslatorView;
+    case bestiary:
+        return new Bestiary(appObserver.beasts.array, completionsById(appObserver.bestiaryCompletition.array),
+                            RemoteImageSources{appObserver.network(), appObserver.preferences()});
+    case internet:
+        return new Internet(appObserver.webViewStore);
+    case support:
+        return new Support(appObserver.clipboardManager(), appObserver.network(), appObserver.preferences());
+    case timers:
+    case settings:
+        return new PagePlaceholder(QString::fromLatin1(ContentView::tabDefinitions()[index].title));
+    default:
+        return new GameUpdatesView;
+    }
 }

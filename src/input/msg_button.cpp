@@ -2,24 +2,10 @@
 
 #include "ui/gw2_button.h"
 #include "ui/themed_label.h"
+#include "ui/user_perceived_characters.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextBoundaryFinder>
-
-namespace {
-
-QStringList userPerceivedCharacters(const QString &text)
-{
-    QStringList characters;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = graphemes.toNextBoundary(); end != -1; start = end, end = graphemes.toNextBoundary())
-        characters << text.sliced(start, end - start);
-    return characters;
-}
-
-} // namespace
 
 QString feedbackMessage(const QString &text)
 {

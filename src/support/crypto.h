@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QList>
 #include <QString>
 
@@ -15,3 +16,5 @@ struct Crypto {
 
 // The currencies of the build: USD Coin, to the maker's wallet, without a memo.
 QList<Crypto> makerCryptos();
+
+Q_DECLARE_METATYPE(Crypto)

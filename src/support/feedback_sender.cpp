@@ -1,6 +1,6 @@
 #include "support/feedback_sender.h"
 
-#include "translators/user_perceived_characters.h"
+#include "ui/user_perceived_characters.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

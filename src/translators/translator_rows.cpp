@@ -1,6 +1,6 @@
 #include "translators/translator_rows.h"
 
-#include "translators/user_perceived_characters.h"
+#include "ui/user_perceived_characters.h"
 
 QString translatorAlphabet()
 {

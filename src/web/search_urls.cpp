@@ -4,22 +4,10 @@
 
 #include <QUrl>
 
-namespace {
-
-// The build's video and web search addresses carry the search path and query start; the
-// sites below add their own, so only the scheme and host are kept of them.
-QString siteOf(const char *configured)
-{
-    return QUrl(QString::fromUtf8(configured)).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
-        .toString(QUrl::StripTrailingSlash);
-}
-
-} // namespace
-
 SearchBaseUrls SearchBaseUrls::configured()
 {
-    return {QString::fromUtf8(BuildConfig::wikiBaseUrl), siteOf(BuildConfig::videoSearchBaseUrl),
-            siteOf(BuildConfig::webSearchBaseUrl)};
+    return {QString::fromUtf8(BuildConfig::wikiBaseUrl), QString::fromUtf8(BuildConfig::videoSearchBaseUrl),
+            QString::fromUtf8(BuildConfig::webSearchBaseUrl)};
 }
 
 namespace SearchSites {

@@ -19,9 +19,9 @@ private slots:
     void anAllowedApplicationComesFirst();
     void otherwiseTheMostRecentOtherWindow();
     void anotherApplicationInFrontStays();
-    void nothingToHandBackTo();
     void aLoginLeavesAnotherApplicationForTheGame();
     void aLoginWithoutAnAllowedWindowGoesNowhere();
+    void nothingToHandBackTo(); // last: it closes the other applications
 
 private:
     void activate(const TypingTargetProcess &target);
@@ -108,8 +108,7 @@ void FocusHandbackTest::aLoginLeavesAnotherApplicationForTheGame()
 
 void FocusHandbackTest::aLoginWithoutAnAllowedWindowGoesNowhere()
 {
-    m_game.reset();
-    X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
+    X11FocusHandback focus(*m_tracker, [](const QString &) { return false; });
     QVERIFY(!focus.handBack(FocusTarget::allowedApplication));
     QTest::qWait(100);
     QCOMPARE(activeWindow(), quint32(m_ownWindow.winId()));

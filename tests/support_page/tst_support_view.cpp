@@ -270,7 +270,6 @@ private:
     TemporarySettings m_settings;
 };
 
-Q_DECLARE_METATYPE(Crypto)
 
 QTEST_MAIN(SupportViewTest)
 #include "tst_support_view.moc"

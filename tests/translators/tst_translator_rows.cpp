@@ -1,5 +1,5 @@
 #include "translators/translator_rows.h"
-#include "translators/user_perceived_characters.h"
+#include "ui/user_perceived_characters.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "translators/user_perceived_characters.h"
+#include "ui/user_perceived_characters.h"
 
 #include <QTextBoundaryFinder>
 
