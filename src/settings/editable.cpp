@@ -14,7 +14,8 @@ namespace {
 
 constexpr int minimumRowHeight = 22;
 // The same number of dots for every key, so the mask tells nothing, not even the length.
-constexpr int maskLength = 32;
+constexpr int maskLength = 24;
+constexpr QChar maskCharacter(0x25CF); // ●
 
 QWidget *row(QWidget *main, QWidget *button)
 {
@@ -45,7 +46,7 @@ Editable::Editable(Preferences &preferences, const ApiKeyCheck &check, QWidget *
       m_isEditing(m_text.get().isEmpty()),
       m_field(new GW2TextField(QStringLiteral("Insert API Key"))),
       m_confirm(imageButton(QStringLiteral("checkmark"), QStringLiteral("Confirm"))),
-      m_masked(themedLabel(QString(maskLength, QChar(0x2022)))),
+      m_masked(themedLabel(QString(maskLength, maskCharacter))),
       m_edit(imageButton(QStringLiteral("square.and.pencil"), QStringLiteral("Edit"))),
       m_editRow(row(m_field, m_confirm)),
       m_displayRow(row(m_masked, m_edit)),
@@ -56,6 +57,9 @@ Editable::Editable(Preferences &preferences, const ApiKeyCheck &check, QWidget *
     // Typing over the verdict is typing a key again, so the mask comes back.
     connect(m_field, &QLineEdit::textEdited, this, [this] { m_field->setEchoMode(QLineEdit::Password); });
     m_masked->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_masked->setContentsMargins(Theme::Metrics::controlPadding.left(), 0, 0, 0); // where the field's text starts
+    // Both modes take the same height, so the help below stays put when they switch.
+    m_displayRow->setMinimumHeight(m_editRow->sizeHint().height());
     m_failure->setTextFormat(Qt::PlainText);
     m_failure->setWordWrap(true);
     m_failure->hide();

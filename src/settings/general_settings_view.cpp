@@ -29,18 +29,19 @@ GeneralSettingsView::GeneralSettingsView(Preferences &preferences, const LayoutP
           new BoundToggle(u"Press ENTER (⏎) automatically before and after automatic chat link typing"_qs,
                           BoundSetting<bool>(preferences, Settings::enableChatLinkReturnKey)))
 {
+    // The toggles take the row's width: at exactly their own width their labels get cut short.
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(Theme::Metrics::spacing);
     stack->addWidget(new TitleBar(QStringLiteral("Application")));
-    stack->addWidget(m_pasteClipboard, 0, Qt::AlignLeft);
+    stack->addWidget(m_pasteClipboard);
     stack->addWidget(m_windowToggle);
     stack->addWidget(m_actionCamToggle);
     stack->addWidget(new TitleBar(QStringLiteral("Chat commands")));
-    stack->addWidget(m_enableEmojiCommands, 0, Qt::AlignLeft);
+    stack->addWidget(m_enableEmojiCommands);
     stack->addWidget(new TitleBar(QStringLiteral("Chat links")));
     stack->addWidget(themedLabel(u"to type chat link automatically press SHIFT (⇧) + CLICK"_qs, Theme::Fonts::body(),
                                  Theme::withOpacity(Theme::text, hintOpacity)));
-    stack->addWidget(m_enableChatLinkReturnKey, 0, Qt::AlignLeft);
+    stack->addWidget(m_enableChatLinkReturnKey);
     stack->addStretch();
 }
