@@ -7,8 +7,8 @@
 #include "platform/secure_store.h"
 #include "platform/xkb_layout_probe.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include "settings/shown_texts.h"
+
 #include <QUuid>
 
 #include <memory>
@@ -37,17 +37,6 @@ struct AccountsViewFixture {
         FocusDouble gameWindow;
         ClipboardManager(*layout, recorder, gameWindow).typeText(text);
         return recorder.events;
-    }
-
-    // Every text the page shows, its fields as displayed.
-    static QString shownTexts(const QWidget &page)
-    {
-        QStringList texts;
-        for (const QLabel *label : page.findChildren<QLabel *>())
-            texts << label->text();
-        for (const QLineEdit *field : page.findChildren<QLineEdit *>())
-            texts << field->displayText();
-        return texts.join(u'\n');
     }
 
     SecureStore store;

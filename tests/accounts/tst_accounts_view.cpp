@@ -73,7 +73,7 @@ void AccountsViewTest::listOrder()
 void AccountsViewTest::anEmptyStoreShowsTheInvitation()
 {
     auto view = m_fixture->view();
-    const QString shown = AccountsViewFixture::shownTexts(*view);
+    const QString shown = shownTexts(*view);
     QVERIFY(shown.contains("No credentials yet..."));
     QVERIFY(shown.contains("Add your account credentials to autofill login data from here or from system top status bar!"));
     QVERIFY(!shown.contains("select the USERNAME field"));
@@ -85,7 +85,7 @@ void AccountsViewTest::rowsAreListedInOrderWithoutPasswords()
     store({{"alice", "alice-pw-1"}, {"Bob", "bob-pw-2"}, {"carol", "carol-pw-3"}});
     auto view = m_fixture->view();
     QCOMPARE(view->listedNames(), (QStringList{"carol", "alice", "Bob"}));
-    const QString shown = AccountsViewFixture::shownTexts(*view);
+    const QString shown = shownTexts(*view);
     QVERIFY(shown.contains("To work correctly, select the USERNAME field on GW2 login screen before pressign the FILL button"));
     QVERIFY(!shown.contains("No credentials yet..."));
     for (const char *password : {"alice-pw-1", "bob-pw-2", "carol-pw-3"})
@@ -97,7 +97,7 @@ void AccountsViewTest::addStoresReplacesAndClearsTheFields()
     auto view = m_fixture->view();
     QTest::keyClicks(view->usernameField(), "alice");
     QTest::keyClicks(view->passwordField(), "first secret");
-    QVERIFY(!AccountsViewFixture::shownTexts(*view).contains("first secret"));
+    QVERIFY(!shownTexts(*view).contains("first secret"));
     QTest::mouseClick(view->addButton(), Qt::LeftButton);
     QCOMPARE(view->listedNames(), QStringList{"alice"});
     QVERIFY(view->usernameField()->text().isEmpty());
@@ -155,7 +155,7 @@ void AccountsViewTest::fillWithoutAGameWindowTypesNothingAndNamesNoSecret()
     QVERIFY(!lines.first().contains("alice"));
     QVERIFY(!lines.first().contains("Hunter2!"));
     QVERIFY(view->failureLine()->isVisible());
-    QVERIFY(!AccountsViewFixture::shownTexts(*view).contains("Hunter2!"));
+    QVERIFY(!shownTexts(*view).contains("Hunter2!"));
 }
 
 void AccountsViewTest::deleteRemovesTheLoginFromTheStore()
@@ -168,7 +168,7 @@ void AccountsViewTest::deleteRemovesTheLoginFromTheStore()
     QTest::mouseClick(view->deleteButton("bob"), Qt::LeftButton);
     QVERIFY(view->listedNames().isEmpty());
     QVERIFY(reloaded().isEmpty());
-    QVERIFY(AccountsViewFixture::shownTexts(*view).contains("No credentials yet..."));
+    QVERIFY(shownTexts(*view).contains("No credentials yet..."));
 }
 
 QTEST_MAIN(AccountsViewTest)

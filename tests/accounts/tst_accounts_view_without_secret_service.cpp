@@ -24,7 +24,7 @@ private slots:
         QVERIFY(view->passwordField()->text().isEmpty());
         QVERIFY(view->failureLine()->isVisible());
         QCOMPARE(view->failureLine()->text(), QStringLiteral("The login could not be saved."));
-        QVERIFY(AccountsViewFixture::shownTexts(*view).contains("No credentials yet..."));
+        QVERIFY(shownTexts(*view).contains("No credentials yet..."));
     }
 };
 

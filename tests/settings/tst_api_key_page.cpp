@@ -1,4 +1,5 @@
 #include "settings_fixture.h"
+#include "shown_texts.h"
 
 #include "mainwindow/notification_badge.h"
 #include "settings/api_settings_view.h"
@@ -26,19 +27,6 @@ const QByteArray account = R"({"id": "A-1", "name": "Rook.4821", "age": 20160000
     "commander": true, "fractal_level": 100, "daily_ap": 5000, "monthly_ap": 600, "wvw_rank": 250})";
 const QByteArray accountWithoutProgression = R"({"id": "A-1", "name": "Rook.4821", "age": 20160000, "world": 2003,
     "created": "2015-01-01T00:00:00Z", "access": ["GuildWars2"], "guilds": [], "commander": false})";
-
-// Every text the page shows, in words, and what its fields display.
-QStringList shownTexts(const QWidget &page)
-{
-    QStringList texts;
-    for (const QLabel *label : page.findChildren<QLabel *>())
-        texts << label->text();
-    for (const QLineEdit *field : page.findChildren<QLineEdit *>())
-        texts << field->displayText();
-    for (const QWidget *widget : page.findChildren<QWidget *>())
-        texts << widget->toolTip();
-    return texts;
-}
 
 } // namespace
 
@@ -176,7 +164,8 @@ void ApiKeyPageTest::anAcceptedKeyIsSavedMaskedAndTheBadgeGoes()
     auto *badge = m_page->tabButton(SettingsView::ApiKey)->findChild<NotificationBadge *>();
     QVERIFY(badge);
     QVERIFY(!badge->isHidden());
-    QVERIFY(!shownTexts(*m_page).join(u'\n').contains(validKey)); // typed keys are masked too
+    m_editable->field()->setText(validKey);
+    QVERIFY(!shownTexts(*m_page).contains(validKey)); // a typed key is masked too
 
     QVERIFY(confirm(validKey));
     QVERIFY(!m_editable->isEditing());
@@ -187,7 +176,7 @@ void ApiKeyPageTest::anAcceptedKeyIsSavedMaskedAndTheBadgeGoes()
     QVERIFY(!m_fixture->settings.store().contains("api.key"));
     QVERIFY(badge->isHidden());
 
-    const QString shown = shownTexts(*m_page).join(u'\n');
+    const QString shown = shownTexts(*m_page);
     QVERIFY(!shown.contains(validKey));
     QVERIFY(!shown.contains(validKey.left(8)));
 }
@@ -216,7 +205,7 @@ void ApiKeyPageTest::editShowsTheSavedKeyMaskedAndKeepsIt()
     QVERIFY(m_editable->isEditing());
     QCOMPARE(m_editable->modText(), validKey);
     QCOMPARE(m_editable->field()->echoMode(), QLineEdit::Password);
-    QVERIFY(!shownTexts(*m_page).join(u'\n').contains(validKey));
+    QVERIFY(!shownTexts(*m_page).contains(validKey));
     QCOMPARE(m_fixture->settings.preferences().apiKey(), validKey);
 
     // Typing over the verdict masks again.

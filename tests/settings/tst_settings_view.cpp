@@ -1,4 +1,5 @@
 #include "settings_fixture.h"
+#include "shown_texts.h"
 
 #include "accounts/accounts_view.h"
 #include "input/hotkey_button.h"
@@ -19,14 +20,6 @@ namespace {
 // X key codes of the test layout.
 constexpr quint32 xKeyF5 = 71;
 constexpr quint32 xKeyF6 = 72;
-
-QStringList texts(const QWidget &widget)
-{
-    QStringList result;
-    for (const QLabel *label : widget.findChildren<QLabel *>())
-        result << label->text();
-    return result;
-}
 
 } // namespace
 
@@ -89,7 +82,7 @@ void SettingsViewTest::opensWithFourTitlesAndAnEmptyPanel()
     QCOMPARE(m_page->count(), 4);
     const QStringList titles{"General", "API Key", "Timers", "Accounts"};
     for (int index = 0; index < titles.size(); ++index)
-        QVERIFY2(texts(*m_page->tabButton(index)).contains(titles.at(index)), qPrintable(titles.at(index)));
+        QVERIFY2(shownTexts(*m_page->tabButton(index)).split(u'\n').contains(titles.at(index)), qPrintable(titles.at(index)));
     QCOMPARE(m_page->selected(), -1);
     QVERIFY(!m_page->currentContent());
 }
