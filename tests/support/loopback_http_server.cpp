@@ -22,9 +22,11 @@ int RecordedRequest::headerCount(const QByteArray &name) const
     return count;
 }
 
-LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : QObject(parent)
+LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : LoopbackHttpServer(0, parent) {}
+
+LoopbackHttpServer::LoopbackHttpServer(quint16 port, QObject *parent) : QObject(parent)
 {
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
+    if (!m_server.listen(QHostAddress::LocalHost, port))
         qFatal("loopback server: cannot listen: %s", qPrintable(m_server.errorString()));
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {

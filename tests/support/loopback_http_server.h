@@ -34,6 +34,8 @@ class LoopbackHttpServer : public QObject {
     Q_OBJECT
 public:
     explicit LoopbackHttpServer(QObject *parent = nullptr);
+    // On a fixed port, for a program built to find its servers there.
+    explicit LoopbackHttpServer(quint16 port, QObject *parent = nullptr);
 
     QUrl url(const QString &target = QStringLiteral("/")) const;
     QString baseUrl() const; // "http://127.0.0.1:<port>"
