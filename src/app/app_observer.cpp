@@ -64,6 +64,7 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
       credentials(secureStore),
       m_preferences(preferences),
       m_network(network),
+      m_urls(urls),
       m_keyboard(m_frontApps, [this](const QString &identifier) { return allowedApps().contains(identifier); }),
       m_hotkeys(preferences, m_keyboard.clipboardManager(), *this)
 {

@@ -64,6 +64,8 @@ public:
     Preferences &preferences() { return m_preferences; }
     QNetworkAccessManager &network() { return m_network; }
     ClipboardManager &clipboardManager() { return m_keyboard.clipboardManager(); }
+    const LayoutProbe &keyboardLayout() const { return m_keyboard.layout(); }
+    const DataSourceUrls &urls() const { return m_urls; }
 
     std::optional<QString> curApp; // identifier of the front application
     bool visible = false;          // the overlay is toggled on
@@ -102,6 +104,7 @@ private:
 
     Preferences &m_preferences;
     QNetworkAccessManager &m_network;
+    DataSourceUrls m_urls;
     FrontAppTracker m_frontApps;
     KeyboardServices m_keyboard;
     HotkeyDispatch m_hotkeys;

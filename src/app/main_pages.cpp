@@ -4,6 +4,7 @@
 #include "mainwindow/content_view.h"
 #include "ui/remote_image.h"
 #include "mainwindow/page_placeholder.h"
+#include "settings/settings_view.h"
 #include "support/support_view.h"
 #include "timers/bestiary.h"
 #include "translators/translator_view.h"
@@ -26,8 +27,13 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
         return new Internet(appObserver.webViewStore);
     case support:
         return new Support(appObserver.clipboardManager(), appObserver.network(), appObserver.preferences());
-    case timers:
     case settings:
+        return new SettingsView(SettingsServices{appObserver.preferences(), appObserver.keyboardLayout(),
+                                                 appObserver.network(), appObserver.credentials,
+                                                 appObserver.clipboardManager(),
+                                                 [&appObserver] { appObserver.rebuildTimeline(); },
+                                                 appObserver.urls().apiBaseUrl});
+    case timers:
         return new PagePlaceholder(QString::fromLatin1(ContentView::tabDefinitions()[index].title));
     default:
         return new GameUpdatesView;
