@@ -8,6 +8,7 @@
 #include "input/emoji_commands.h"
 #include "mainwindow/content_view.h"
 #include "mainwindow/menu_icon.h"
+#include "timers/watched_events_view.h"
 #include "platform/app_identity.h"
 #include "ui/seamless_window.h"
 
@@ -97,8 +98,7 @@ AppObserver::~AppObserver()
 
 IdList AppObserver::rebuildTimeline()
 {
-    return eventsTimeline.rebuild(eventsSections.array, eventsAchievementsCompletition.array, m_preferences,
-                                  TimelineClock::system());
+    return eventsTimeline.rebuild(eventsSections.array, eventsAchievementsCompletition.array, m_preferences, m_clock);
 }
 
 // Each link is the completion of the fetch before it, so the order holds without any locking;
@@ -167,7 +167,8 @@ void AppObserver::buildWindows()
     connect(&m_frontApps, &FrontAppTracker::frontAppChanged, this, &AppObserver::frontAppChanged);
     frontAppChanged(m_frontApps.current());
 
-    watchedEventsWindow = new SeamlessWindow(new QWidget, true, false, QRectF(0, 0, 250, 60));
+    watchedEventsWindow = new SeamlessWindow(new WatchedEventsView(eventsTimeline, m_preferences, m_clock), true, false,
+                                             QRectF(0, 0, 250, 60));
     watchedEventsWindow->setMovableByBackground(true);
     auto *autosave = new FrameAutosave(*watchedEventsWindow, QStringLiteral("WatchedEvents"), m_preferences);
     if (!autosave->restore() && screen)

@@ -5,6 +5,7 @@
 #include "data/json_fetchable.h"
 #include "data/records.h"
 #include "data/timeline.h"
+#include "data/timeline_clock.h"
 #include "input/keyboard_services.h"
 #include "mainwindow/tabs.h"
 #include "platform/front_app_tracker.h"
@@ -66,6 +67,7 @@ public:
     ClipboardManager &clipboardManager() { return m_keyboard.clipboardManager(); }
     const LayoutProbe &keyboardLayout() const { return m_keyboard.layout(); }
     const DataSourceUrls &urls() const { return m_urls; }
+    const TimelineClock &clock() const { return m_clock; }
 
     std::optional<QString> curApp; // identifier of the front application
     bool visible = false;          // the overlay is toggled on
@@ -105,6 +107,7 @@ private:
     Preferences &m_preferences;
     QNetworkAccessManager &m_network;
     DataSourceUrls m_urls;
+    TimelineClock m_clock = TimelineClock::system();
     FrontAppTracker m_frontApps;
     KeyboardServices m_keyboard;
     HotkeyDispatch m_hotkeys;

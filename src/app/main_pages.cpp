@@ -3,10 +3,10 @@
 #include "app/app_observer.h"
 #include "mainwindow/content_view.h"
 #include "ui/remote_image.h"
-#include "mainwindow/page_placeholder.h"
 #include "settings/settings_view.h"
 #include "support/support_view.h"
 #include "timers/bestiary.h"
+#include "timers/timers.h"
 #include "translators/translator_view.h"
 #include "web/game_updates_view.h"
 #include "web/internet.h"
@@ -34,7 +34,9 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
                                                  [&appObserver] { appObserver.rebuildTimeline(); },
                                                  appObserver.urls().apiBaseUrl});
     case timers:
-        return new PagePlaceholder(QString::fromLatin1(ContentView::tabDefinitions()[index].title));
+        return new Timers(appObserver.eventsTimeline, completionsById(appObserver.eventsAchievementsCompletition.array),
+                          TimerCardServices{appObserver.preferences(), appObserver.clipboardManager(), appObserver.network()},
+                          appObserver.clock());
     default:
         return new GameUpdatesView;
     }

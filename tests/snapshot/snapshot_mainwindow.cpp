@@ -1,4 +1,5 @@
-// The main window's frame on each tab, the corner icon and the chat-command strip.
+// The main window's frame on each tab (the pages have snapshots of their own), the corner
+// icon and the chat-command strip.
 #include "snapshot_registry.h"
 
 #include "input/clipboard_manager.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/content_view.h"
 #include "mainwindow/image_button.h"
 #include "mainwindow/menu_icon.h"
-#include "mainwindow/page_placeholder.h"
 #include "mainwindow/tabs.h"
 #include "platform/xkb_layout_probe.h"
 #include "app/preferences.h"
@@ -22,7 +22,7 @@ QWidget *mainWindowOn(SnapshotContext &context, int index)
     tabs->select(index, QString::fromLatin1(definition.title));
     auto *view = new ContentView(
         *tabs, context.preferences(),
-        [](int page) { return new PagePlaceholder(QString::fromLatin1(ContentView::tabDefinitions()[page].title)); },
+        [](int) { return new QWidget; },
         [] {});
     tabs->setParent(view);
     return view;
