@@ -12,7 +12,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace MainWindowMetrics;
 
@@ -132,6 +134,13 @@ void ContentView::showSelectedPage()
     m_pageIndex = m_tabs.selected();
     m_page = m_pageFactory(m_pageIndex);
     m_pageFrame->layout()->addWidget(m_page);
+}
+
+void ContentView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && window()->windowHandle())
+        window()->windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(event);
 }
 
 void ContentView::resizeEvent(QResizeEvent *event)

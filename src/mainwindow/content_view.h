@@ -34,6 +34,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A press on the frame, not on a control, drags the borderless window.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QWidget *buildTitleBar(std::function<void()> close);
