@@ -152,7 +152,9 @@ void AppObserver::buildWindows()
     const qreal screenHeight = screen ? screen->geometry().height() : 0;
 
     auto *menuIcon = new MenuIcon(m_preferences, [this] { toggleOverlay(); });
-    icon = new SeamlessWindow(menuIcon, false, true, QRectF(0, screenHeight - MenuIcon::side, MenuIcon::side, MenuIcon::side));
+    // A click that activated the icon would hand the focus straight back to the game and so
+    // close the menu it opened; the keyboard stays with the game either way.
+    icon = new SeamlessWindow(menuIcon, true, true, QRectF(0, screenHeight - MenuIcon::side, MenuIcon::side, MenuIcon::side));
 
     // The strip sizes its window to its buttons, anchored to the bottom-leading corner.
     auto *strip = new EmojiCommands(clipboardManager(), m_preferences);
