@@ -160,10 +160,14 @@ void AppObserver::buildWindows()
     auto *strip = new EmojiCommands(clipboardManager(), m_preferences);
     emojiWindow = new SeamlessWindow(strip, false, true, QRectF(0, 0, 0, 0));
     const auto fitStrip = [this, strip, screenHeight] {
+        // Both layouts first, or the window keeps the strip's old size as its minimum and never shrinks.
+        strip->layout()->activate();
+        emojiWindow->layout()->activate();
         const QSize size = strip->sizeHint().expandedTo({1, 1});
         emojiWindow->setGeometry(SeamlessWindow::screenGeometry(QRectF(QPointF(0, 0), size), int(screenHeight)));
     };
-    connect(strip, &EmojiCommands::contentSizeChanged, emojiWindow, fitStrip);
+    // Buttons added to a shown strip are shown, and so measured, only at the next turn of the event loop.
+    connect(strip, &EmojiCommands::contentSizeChanged, emojiWindow, fitStrip, Qt::QueuedConnection);
     fitStrip();
 
     connect(&m_frontApps, &FrontAppTracker::frontAppChanged, this, &AppObserver::frontAppChanged);
