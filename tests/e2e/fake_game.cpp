@@ -1,5 +1,6 @@
 // A stand-in for the game: one window whose X class is the one Wine gives the game, with a
-// text field that writes every key text it receives to standard output, one line per key.
+// text field that records what it receives. It prints its window id once shown ("window <id>"),
+// then one line per key press: "key <Qt key> <hex of the key's text> <Qt modifiers>".
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -12,7 +13,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         QTextStream out(stdout);
-        out << "key " << event->key() << ' ' << event->text().toUtf8().toHex() << Qt::endl;
+        out << "key " << event->key() << ' ' << event->text().toUtf8().toHex() << ' '
+            << event->modifiers().toInt() << Qt::endl;
         QPlainTextEdit::keyPressEvent(event);
     }
 };
@@ -29,5 +31,6 @@ int main(int argc, char *argv[])
     field.setWindowTitle(QStringLiteral("Guild Wars 2"));
     field.resize(1280, 720);
     field.show();
+    QTextStream(stdout) << "window " << field.winId() << Qt::endl;
     return app.exec();
 }

@@ -1,0 +1,77 @@
+#include "e2e/fake_game_process.h"
+
+#include "e2e/xdotool.h"
+
+#include <QKeySequence>
+
+namespace {
+
+constexpr int startPatienceMilliseconds = 10000;
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+}
+
+bool isPrintable(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.isPrint(); });
+}
+
+} // namespace
+
+FakeGameProcess::FakeGameProcess()
+{
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &FakeGameProcess::readLines);
+}
+
+FakeGameProcess::~FakeGameProcess()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool FakeGameProcess::start()
+{
+    m_process.start(QStringLiteral(FAKE_GAME), {});
+    if (!m_process.waitForStarted())
+        return false;
+    while (m_window == 0 && m_process.waitForReadyRead(startPatienceMilliseconds))
+        readLines();
+    return m_window != 0;
+}
+
+bool FakeGameProcess::activate() const
+{
+    return Xdotool::activate(m_window);
+}
+
+void FakeGameProcess::readLines()
+{
+    while (m_process.canReadLine()) {
+        // "window <id>" once, then "key <Qt key> <hex of the text> <Qt modifiers>" per press.
+        const QList<QByteArray> fields = m_process.readLine().trimmed().split(' ');
+        if (fields.value(0) == "window")
+            m_window = fields.value(1).toUInt();
+        else if (fields.value(0) == "key" && fields.size() == 4)
+            record(fields[1].toInt(), QString::fromUtf8(QByteArray::fromHex(fields[2])),
+                   Qt::KeyboardModifiers::fromInt(fields[3].toInt()));
+    }
+}
+
+void FakeGameProcess::record(int key, const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers chordModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (isModifierKey(key))
+        return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        m_transcript += u'⏎';
+    else if (key == Qt::Key_Tab)
+        m_transcript += u'⇥';
+    else if (isPrintable(text) && !(modifiers & chordModifiers))
+        m_transcript += text;
+    else
+        m_transcript += u'<' + QKeySequence(QKeyCombination(modifiers & ~Qt::KeypadModifier, Qt::Key(key))).toString()
+                      + u'>';
+}

@@ -1,0 +1,72 @@
+#include "e2e/kettlewick_process.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+
+namespace {
+constexpr int startPatienceMilliseconds = 20000;
+} // namespace
+
+KettlewickProcess::KettlewickProcess(const QString &configHome)
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+KettlewickProcess::~KettlewickProcess()
+{
+    if (m_process.state() != QProcess::NotRunning)
+        kill();
+}
+
+void KettlewickProcess::setClock(const QString &localTime, const QString &timeZone)
+{
+    m_environment.insert(QStringLiteral("TZ"), timeZone);
+    m_environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAKETIME_LIBRARY));
+    m_environment.insert(QStringLiteral("FAKETIME"), u'@' + localTime);
+    // Timers keep the real monotonic clock, so they neither jump nor stall.
+    m_environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+}
+
+void KettlewickProcess::exposeToScreenReaders()
+{
+    m_environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+}
+
+bool KettlewickProcess::start()
+{
+    m_process.setProcessEnvironment(m_environment);
+    m_process.start(QStringLiteral(KETTLEWICK_E2E_APPLICATION), {});
+    if (!m_process.waitForStarted())
+        return false;
+    const QDeadlineTimer deadline(startPatienceMilliseconds);
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        if (OverlayWindows::of(m_display, processId()))
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+OverlayWindows KettlewickProcess::windows() const
+{
+    return OverlayWindows::of(m_display, processId()).value_or(OverlayWindows());
+}
+
+void KettlewickProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool KettlewickProcess::waitForExit(int timeoutMilliseconds)
+{
+    return m_process.waitForFinished(timeoutMilliseconds);
+}
+
+QString KettlewickProcess::output()
+{
+    m_output += QString::fromUtf8(m_process.readAll());
+    return m_output;
+}

@@ -1,0 +1,97 @@
+#include "e2e/end_to_end_stage.h"
+#include "e2e/fake_game_process.h"
+#include "e2e/kettlewick_process.h"
+#include "e2e/xdotool.h"
+#include "support/foreign_window.h"
+
+#include <QTest>
+
+namespace {
+using Mapped = QList<bool>; // icon, strip, main window, watched events
+const Mapped overlayClosed{true, true, false, true};
+const Mapped overlayOpen{true, true, true, false};
+const Mapped nothing{false, false, false, false};
+const QStringList toggleKeys{"ctrl", "shift", "F5"};
+const QString toggleShown = QStringLiteral("<Ctrl+Shift+F5>"); // the player's own press, as the game sees it
+const QString actionCamera = QStringLiteral("<Ctrl+Shift+F6>");
+} // namespace
+
+// The built application next to the stand-in game: which of its windows are on screen, and
+// what its hotkeys do, driven only through the display's keyboard and window manager.
+class OverlayFromOutsideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_stage = std::make_unique<EndToEndStage>();
+        m_stage->settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
+        m_stage->settings().setString("general.actionCamToggleEvent", u"⌃ + ⇧ + F6"_qs);
+        m_game = std::make_unique<FakeGameProcess>();
+        QVERIFY(m_game->start());
+        QVERIFY(m_game->activate());
+        m_application = std::make_unique<KettlewickProcess>(m_stage->configHome());
+        QVERIFY2(m_application->start(), qPrintable(m_application->output()));
+    }
+
+    void cleanup()
+    {
+        m_application.reset();
+        m_game.reset();
+        m_stage.reset();
+    }
+
+    void theOverlayIsOnScreenOnlyWhileTheGameIsInFront()
+    {
+        QTRY_COMPARE(m_application->mapped(), overlayClosed);
+        m_stage->saveScreen(QStringLiteral("overlay-over-the-game"));
+
+        ForeignWindow terminal("XTerm");
+        QVERIFY(terminal.activate());
+        QTRY_COMPARE(m_application->mapped(), nothing);
+
+        QVERIFY(m_game->activate());
+        QTRY_COMPARE(m_application->mapped(), overlayClosed);
+    }
+
+    void theToggleOpensAndClosesTheMainWindowAndPressesTheActionCamera()
+    {
+        QTRY_COMPARE(m_application->mapped(), overlayClosed);
+
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        QTRY_COMPARE(m_application->mapped(), overlayOpen);
+        QTRY_COMPARE(m_game->transcript(), toggleShown + actionCamera);
+        // The camera key went to the game, so the game has the keyboard again.
+        QTRY_COMPARE(m_application->display().activeWindow(), m_game->window());
+        m_stage->saveScreen(QStringLiteral("main-window-over-the-game"));
+
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        QTRY_COMPARE(m_application->mapped(), overlayClosed);
+        QTRY_COMPARE(m_game->transcript(), (toggleShown + actionCamera).repeated(2));
+    }
+
+    void escapeClosesTheMainWindowAndPressesTheActionCameraOnce()
+    {
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        QTRY_COMPARE(m_application->mapped(), overlayOpen);
+        QTRY_COMPARE(m_game->transcript(), toggleShown + actionCamera);
+
+        QVERIFY(Xdotool::tap({"Escape"}));
+        QTRY_COMPARE(m_application->mapped(), overlayClosed);
+        QTRY_COMPARE(m_game->transcript(), toggleShown + actionCamera + "<Esc>" + actionCamera);
+
+        // Closed already: Escape refreshes the windows and presses nothing.
+        QVERIFY(Xdotool::tap({"Escape"}));
+        QTest::qWait(500);
+        QCOMPARE(m_game->transcript(), toggleShown + actionCamera + "<Esc>" + actionCamera + "<Esc>");
+        QCOMPARE(m_application->mapped(), overlayClosed);
+    }
+
+private:
+    std::unique_ptr<EndToEndStage> m_stage;
+    std::unique_ptr<FakeGameProcess> m_game;
+    std::unique_ptr<KettlewickProcess> m_application;
+};
+
+QTEST_MAIN(OverlayFromOutsideTest)
+#include "tst_overlay_from_outside.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/x11_connection.h"
+
+#include <QList>
+#include <QRect>
+
+// What the X server says about the windows of the test display, read over a connection of
+// the test's own: which windows a process owns, where they are and whether they are mapped.
+class XWindows {
+public:
+    XWindows();
+
+    struct State {
+        QRect geometry; // on the screen
+        bool viewable = false;
+        bool popup = false; // a menu or a tooltip: placed by its client, not by the window manager
+    };
+
+    // Every top-level window that names `processId` as its owner, mapped or not.
+    QList<quint32> ofProcess(qint64 processId) const;
+    State state(quint32 window) const;
+    quint32 activeWindow() const;
+    QSize screenSize() const;
+
+private:
+    void collect(quint32 parent, qint64 processId, int depth, QList<quint32> &found) const;
+
+    X11Connection m_connection;
+    quint32 m_pidAtom = 0;
+    quint32 m_activeWindowAtom = 0;
+};

@@ -1,0 +1,67 @@
+#include "e2e/xdotool.h"
+
+#include <QProcess>
+
+namespace {
+
+constexpr int dragSteps = 8;
+
+bool run(const QStringList &arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+QStringList moveTo(QPoint position)
+{
+    return {QStringLiteral("mousemove"), QString::number(position.x()), QString::number(position.y())};
+}
+
+} // namespace
+
+namespace Xdotool {
+
+bool pressCombination(const QStringList &keys)
+{
+    QStringList arguments;
+    for (const QString &key : keys)
+        arguments << QStringLiteral("keydown") << key;
+    for (auto key = keys.crbegin(); key != keys.crend(); ++key)
+        arguments << QStringLiteral("keyup") << *key;
+    return run(arguments);
+}
+
+bool tap(const QStringList &keys)
+{
+    return run(QStringList{QStringLiteral("key")} + keys);
+}
+
+bool click(QPoint position, int button, const QString &heldKey)
+{
+    QStringList arguments = moveTo(position);
+    if (!heldKey.isEmpty())
+        arguments << QStringLiteral("keydown") << heldKey;
+    arguments << QStringLiteral("click") << QString::number(button);
+    if (!heldKey.isEmpty())
+        arguments << QStringLiteral("keyup") << heldKey;
+    return run(arguments);
+}
+
+bool drag(QPoint from, QPoint to)
+{
+    QStringList arguments = moveTo(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= dragSteps; ++step) {
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.03");
+        arguments << moveTo(from + (to - from) * step / dragSteps);
+    }
+    arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+    return run(arguments);
+}
+
+bool activate(quint32 window)
+{
+    return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+} // namespace Xdotool
