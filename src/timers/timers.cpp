@@ -30,6 +30,9 @@ Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievements
     layout->addWidget(m_search);
     layout->addWidget(m_scroller, 1);
 
+    // Only a click gives the field the keyboard: opened beside the game, the page takes none,
+    // and no cursor blinks (and repaints) all day.
+    m_search->setFocusPolicy(Qt::ClickFocus);
     connect(m_search, &QLineEdit::textChanged, this, &Timers::refresh);
     connect(&m_tick, &QTimer::timeout, this, &Timers::refresh);
     refresh();
