@@ -1,7 +1,7 @@
 #include "settings/general_settings_view.h"
 
 #include "input/hotkey_button.h"
-#include "settings/bound_toggle.h"
+#include "ui/bound_toggle.h"
 #include "ui/themed_label.h"
 #include "ui/title_bar.h"
 

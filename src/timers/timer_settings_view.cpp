@@ -3,7 +3,7 @@
 #include "app/bound_setting.h"
 #include "input/msg_button.h"
 #include "timers/duration_slider.h"
-#include "ui/gw2_toggle.h"
+#include "ui/bound_toggle.h"
 #include "ui/themed_label.h"
 #include "ui/title_bar.h"
 
@@ -34,19 +34,6 @@ const QList<Switch> &timelineSwitches()
 
 constexpr int reloadSpace = 10;
 
-GW2Toggle *boundToggle(const QString &label, BoundSetting<bool> setting)
-{
-    auto *toggle = new GW2Toggle(label);
-    const auto showStored = [toggle, setting] {
-        const QSignalBlocker quiet(toggle);
-        toggle->setChecked(setting.get());
-    };
-    showStored();
-    QObject::connect(toggle, &GW2Toggle::toggled, toggle, [setting](bool on) mutable { setting.set(on); });
-    setting.onChange(toggle, showStored);
-    return toggle;
-}
-
 } // namespace
 
 TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<void()> rebuildTimeline, QWidget *parent)
@@ -62,7 +49,7 @@ TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<voi
     layout->setSpacing(Theme::Metrics::spacing);
     layout->addWidget(new TitleBar(QStringLiteral("Show always if")));
     for (const Switch &entry : timelineSwitches()) {
-        m_switches << boundToggle(QString::fromUtf8(entry.label), BoundSetting<bool>(preferences, entry.setting));
+        m_switches << new BoundToggle(QString::fromUtf8(entry.label), BoundSetting<bool>(preferences, entry.setting));
         layout->addWidget(m_switches.last());
     }
     layout->addSpacing(reloadSpace);

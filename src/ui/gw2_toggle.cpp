@@ -4,6 +4,7 @@
 #include "ui/decorations.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 constexpr int checkInset = 2;
@@ -40,10 +41,11 @@ GW2Toggle::GW2Toggle(const QString &label, QWidget *parent)
 
 QSize GW2Toggle::sizeHint() const
 {
-    const QFontMetrics metrics(font());
+    // Rounded up: the label is elided against its exact width when painted.
+    const QFontMetricsF metrics(font());
     const QSize indicator = GW2ToggleStyle::indicatorSize();
-    return QSize(indicator.width() + Theme::Metrics::spacing + metrics.horizontalAdvance(text()),
-                 std::max(indicator.height(), metrics.height()));
+    return QSize(indicator.width() + Theme::Metrics::spacing + qCeil(metrics.horizontalAdvance(text())),
+                 std::max(indicator.height(), qCeil(metrics.height())));
 }
 
 void GW2Toggle::paintEvent(QPaintEvent *)

@@ -7,7 +7,7 @@
 #include "input/msg_button.h"
 #include "ui/gw2_button.h"
 #include "settings/api_settings_view.h"
-#include "settings/bound_toggle.h"
+#include "ui/bound_toggle.h"
 #include "settings/general_settings_view.h"
 #include "timers/timer_settings_view.h"
 

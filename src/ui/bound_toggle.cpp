@@ -1,4 +1,4 @@
-#include "settings/bound_toggle.h"
+#include "ui/bound_toggle.h"
 
 BoundToggle::BoundToggle(const QString &label, const BoundSetting<bool> &setting, QWidget *parent)
     : GW2Toggle(label, parent), m_setting(setting)
