@@ -1,8 +1,11 @@
 #include "e2e/fake_game_process.h"
 
+#include "e2e/x_windows.h"
 #include "e2e/xdotool.h"
 
+#include <QDeadlineTimer>
 #include <QKeySequence>
+#include <QTest>
 
 namespace {
 
@@ -37,9 +40,14 @@ bool FakeGameProcess::start()
     m_process.start(QStringLiteral(FAKE_GAME), {});
     if (!m_process.waitForStarted())
         return false;
-    while (m_window == 0 && m_process.waitForReadyRead(startPatienceMilliseconds))
+    const QDeadlineTimer deadline(startPatienceMilliseconds);
+    while (m_window == 0 && m_process.waitForReadyRead(int(deadline.remainingTime())))
         readLines();
-    return m_window != 0;
+    // The id comes as the window is shown; the window manager maps it a moment later.
+    const XWindows display;
+    while (m_window != 0 && !display.state(m_window).viewable && !deadline.hasExpired())
+        QTest::qWait(10);
+    return m_window != 0 && display.state(m_window).viewable;
 }
 
 bool FakeGameProcess::activate() const

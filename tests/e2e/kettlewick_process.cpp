@@ -58,6 +58,7 @@ void KettlewickProcess::kill()
 {
     m_process.kill();
     m_process.waitForFinished();
+    m_display.releasePressedKeys();
 }
 
 bool KettlewickProcess::waitForExit(int timeoutMilliseconds)

@@ -29,7 +29,8 @@ public:
     QList<bool> mapped() const { return windows().mapped(); }
     const XWindows &display() const { return m_display; }
 
-    void kill(); // SIGKILL: no chance to finish anything
+    // SIGKILL: no chance to finish anything; a key it was typing is let go of afterwards.
+    void kill();
     bool waitForExit(int timeoutMilliseconds = 5000);
     int exitCode() const { return m_process.exitCode(); }
     QString output(); // everything it wrote so far, for failure messages

@@ -34,7 +34,7 @@ private slots:
     void anEmoteFromTheStripArrivesAsEnterCommandEnter()
     {
         m_stage->settings().setBoolean("general.enableEmojiCommands", true);
-        QVERIFY(launch());
+        QVERIFY2(launch(), qPrintable(m_application->output()));
         QTRY_COMPARE(strip().width(), stripButtonSide);
         const QRect folded = strip();
         QCOMPARE(folded.bottom(), m_application->display().screenSize().height() - 1);
@@ -55,7 +55,7 @@ private slots:
     void aStoredLoginFromTheMenuArrivesAsUserTabPassword()
     {
         QVERIFY(m_stage->storeLogins({{"alice.1234", "correct horse#7"}}));
-        QVERIFY(launch());
+        QVERIFY2(launch(), qPrintable(m_application->output()));
         QTRY_COMPARE(m_application->mapped().first(), true);
 
         // Without a tray the status menu opens on the corner icon.

@@ -2,6 +2,8 @@
 
 #include "platform/x11_properties.h"
 
+#include <xcb/xtest.h>
+
 namespace {
 // Clients sit below the window manager's frames, which sit below the root.
 constexpr int clientDepth = 2;
@@ -58,4 +60,17 @@ QSize XWindows::screenSize() const
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data;
     return {screen->width_in_pixels, screen->height_in_pixels};
+}
+
+void XWindows::releasePressedKeys() const
+{
+    xcb_connection_t *connection = m_connection.get();
+    const auto keymap = takeReply(xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
+    if (!keymap)
+        return;
+    for (int keyCode = 0; keyCode < 256; ++keyCode) {
+        if (keymap->keys[keyCode / 8] & (1 << (keyCode % 8)))
+            xcb_test_fake_input(connection, XCB_KEY_RELEASE, keyCode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+    xcb_flush(connection);
 }

@@ -23,6 +23,10 @@ public:
     quint32 activeWindow() const;
     QSize screenSize() const;
 
+    // Lets go of every key the server holds down: a process killed in the middle of typing
+    // leaves its last key pressed, and the server would repeat it into the next window.
+    void releasePressedKeys() const;
+
 private:
     void collect(quint32 parent, qint64 processId, int depth, QList<quint32> &found) const;
 

@@ -1,0 +1,184 @@
+#include "e2e/end_to_end_stage.h"
+#include "e2e/fake_game_process.h"
+#include "e2e/kettlewick_process.h"
+#include "e2e/xdotool.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+constexpr int stripButtonSide = 30;
+const QString frameKey = QStringLiteral("window.WatchedEvents.frame");
+const QString bowKey = u"emoji.🙇.time"_qs;   // the first command of a fresh strip
+const QString cheerKey = u"emoji.🥳.time"_qs; // the second
+
+enum class Write { emote, frame };
+
+QRect frameOf(const std::optional<QString> &stored)
+{
+    const QStringList parts = stored.value_or(QString()).split(u' ');
+    return parts.size() == 4 ? QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) : QRect();
+}
+
+// What SQLite itself says of the file, over a connection of its own.
+QString integrityOf(const QString &filePath)
+{
+    QString verdict;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("integrity"));
+        database.setDatabaseName(filePath);
+        QSqlQuery query(database);
+        if (database.open() && query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next())
+            verdict = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("integrity"));
+    return verdict;
+}
+
+} // namespace
+
+// The settings of the built application across its ends: a restart keeps what the player did,
+// and a SIGKILL in the middle of a write keeps every committed value and a sound file.
+class SettingsFromOutsideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_stage = std::make_unique<EndToEndStage>();
+        m_stage->settings().setBoolean("general.enableEmojiCommands", true);
+        m_game = std::make_unique<FakeGameProcess>();
+        QVERIFY(m_game->start());
+        QVERIFY(m_game->activate());
+    }
+
+    void cleanup()
+    {
+        m_application.reset();
+        m_game.reset();
+        m_stage.reset();
+    }
+
+    void whatThePlayerDidSurvivesARestart()
+    {
+        QVERIFY2(launch(), qPrintable(m_application->output()));
+        const QRect moved = watchedWindow().translated(-300, 250);
+        QVERIFY(dragWatchedWindowBy(QPoint(-300, 250)));
+        QTRY_COMPARE(frameOf(m_stage->settings().string(frameKey)), moved);
+        QVERIFY(useCommand(2)); // the third command, "/cower @"
+        QTRY_COMPARE(m_game->transcript(), u"⏎/cower @⏎"_qs);
+
+        // Quit is the menu's last item.
+        QVERIFY(Xdotool::click(m_application->windows().icon.state.geometry.center(), 3));
+        QTest::qWait(500);
+        QVERIFY(Xdotool::tap({"Up", "Return"}));
+        QVERIFY(m_application->waitForExit());
+        QCOMPARE(m_application->exitCode(), 0);
+
+        QVERIFY2(launch(), qPrintable(m_application->output()));
+        QTRY_COMPARE(watchedWindow(), moved);
+        QVERIFY(m_application->windows().watched.state.viewable);
+        m_game->clearTranscript();
+        QVERIFY(useCommand(0)); // the one used last comes first now
+        QTRY_COMPARE(m_game->transcript(), u"⏎/cower @⏎"_qs);
+        QCOMPARE(m_stage->settings().strings("apps.enabled"),
+                 QStringList({"net.arena.Guild-Wars-2", "morrowfen.Kettlewick", "com.nvidia.gfnpc.mall"}));
+    }
+
+    void aKillDuringAWriteLosesNothingCommitted_data()
+    {
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<int>("killAfterMilliseconds");
+        QTest::newRow("an emote's use time, killed at once") << Write::emote << 0;
+        QTest::newRow("an emote's use time, killed 10 ms in") << Write::emote << 10;
+        // The frame is written once the window has been still for 300 ms.
+        QTest::newRow("the watched window's frame, killed as it settles") << Write::frame << 300;
+        QTest::newRow("the watched window's frame, killed just after") << Write::frame << 320;
+    }
+
+    void aKillDuringAWriteLosesNothingCommitted()
+    {
+        QFETCH(Write, write);
+        QFETCH(int, killAfterMilliseconds);
+        SettingsStore &settings = m_stage->settings();
+        settings.setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
+        settings.setNumber("timer.windowDuration", 4.5);
+        settings.setStrings("apps.enabled", {"net.arena.Guild-Wars-2", "morrowfen.Kettlewick"});
+        settings.setData("https://render.example/icon.png", QByteArray("\x89PNG\r\n\x1a\n", 8));
+        QVERIFY2(launch(), qPrintable(m_application->output()));
+
+        // One write committed and seen from outside, then one cut short.
+        std::optional<double> bowTime;
+        QRect committedFrame;
+        if (write == Write::emote) {
+            QVERIFY(useCommand(0));
+            QTRY_VERIFY((bowTime = settings.number(bowKey)));
+            QTRY_COMPARE(m_game->transcript(), u"⏎/bow @⏎"_qs);
+            QVERIFY(useCommand(1)); // the bow moved to the front, the cheer is second
+        } else {
+            committedFrame = watchedWindow().translated(200, -150);
+            QVERIFY(dragWatchedWindowBy(QPoint(200, -150)));
+            QTRY_COMPARE(frameOf(settings.string(frameKey)), committedFrame);
+            QVERIFY(dragWatchedWindowBy(QPoint(-100, 100)));
+        }
+        QTest::qWait(killAfterMilliseconds);
+        m_application->kill();
+
+        const SettingsStore reopened(settings.filePath());
+        QVERIFY(reopened.isOpen());
+        QCOMPARE(integrityOf(settings.filePath()), QStringLiteral("ok"));
+        QCOMPARE(reopened.string("general.windowToggleEvent"), u"⌃ + ⇧ + F5"_qs);
+        QCOMPARE(reopened.number("timer.windowDuration"), 4.5);
+        QCOMPARE(reopened.strings("apps.enabled"), QStringList({"net.arena.Guild-Wars-2", "morrowfen.Kettlewick"}));
+        QCOMPARE(reopened.data("https://render.example/icon.png"), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        if (write == Write::emote) {
+            QCOMPARE(reopened.number(bowKey), bowTime);
+            // The cut write is there whole or not at all.
+            QVERIFY(!reopened.contains(cheerKey) || reopened.number(cheerKey).value_or(0) >= *bowTime);
+        } else {
+            const QRect frame = frameOf(reopened.string(frameKey));
+            QVERIFY2(frame == committedFrame || frame == committedFrame.translated(-100, 100),
+                     qPrintable(reopened.string(frameKey).value_or("(absent)")));
+        }
+
+        // And the application starts on it again, next to the game (the kill may have left no window active).
+        QVERIFY(m_game->activate());
+        QVERIFY2(launch(), qPrintable(m_application->output()));
+    }
+
+private:
+    bool launch()
+    {
+        m_application = std::make_unique<KettlewickProcess>(m_stage->configHome());
+        return m_application->start() && QTest::qWaitFor([this] { return m_application->mapped().first(); });
+    }
+
+    QRect watchedWindow() const { return m_application->windows().watched.state.geometry; }
+
+    // Drags the watched-events window by its background; true once it is there.
+    bool dragWatchedWindowBy(QPoint offset)
+    {
+        const QRect before = watchedWindow();
+        return Xdotool::drag(before.center(), before.center() + offset)
+            && QTest::qWaitFor([&] { return watchedWindow() == before.translated(offset); });
+    }
+
+    // Unfolds the strip and clicks its command at `index`, in the order shown.
+    bool useCommand(int index)
+    {
+        const QRect folded = m_application->windows().strip.state.geometry;
+        return Xdotool::click(folded.center())
+            && QTest::qWaitFor([&] { return m_application->windows().strip.state.geometry.width() > folded.width(); })
+            && Xdotool::click(QPoint(folded.x() + stripButtonSide * (index + 1) + stripButtonSide / 2,
+                                     folded.center().y()));
+    }
+
+    std::unique_ptr<EndToEndStage> m_stage;
+    std::unique_ptr<FakeGameProcess> m_game;
+    std::unique_ptr<KettlewickProcess> m_application;
+};
+
+QTEST_MAIN(SettingsFromOutsideTest)
+#include "tst_settings_from_outside.moc"

@@ -1,0 +1,117 @@
+#include "e2e/accessibility_tree.h"
+#include "e2e/end_to_end_stage.h"
+#include "e2e/fake_game_process.h"
+#include "e2e/kettlewick_process.h"
+#include "e2e/xdotool.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString apiKey = QStringLiteral("0C9F3D2A-7B41-4E8C-9A65-1D2E3F4A5B6C7D8E9F00-1A2B-4C3D-8E9F-0A1B2C3D4E5F");
+const QStringList fixtureEvents{"Svanir Shaman Chief", "Fire Elemental", "Great Jungle Wurm", "Shadow Behemoth",
+                                "Tequatl the Sunless"};
+
+// The texts of the elements that `keep` accepts, from the top of the screen down.
+QStringList textsDownTheScreen(QList<AccessibleElement> elements, const std::function<bool(const QString &)> &keep)
+{
+    std::stable_sort(elements.begin(), elements.end(), [](const AccessibleElement &one, const AccessibleElement &other) {
+        return one.extents.y() < other.extents.y();
+    });
+    QStringList texts;
+    for (const AccessibleElement &element : elements) {
+        if (element.role == QLatin1String("label") && keep(element.name))
+            texts.append(element.name);
+    }
+    return texts;
+}
+
+std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements,
+                                         const std::function<bool(const AccessibleElement &)> &matches)
+{
+    std::optional<AccessibleElement> found;
+    for (const AccessibleElement &element : elements) {
+        if (matches(element) && element.showing && (!found || element.extents.y() < found->extents.y()))
+            found = element;
+    }
+    return found;
+}
+
+} // namespace
+
+// The timers tab of the built application on a fixed morning: the fixture schedule's upcoming
+// events as a screen reader reads them, and a waypoint typed into the stand-in game.
+class TimersFromOutsideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_stage = std::make_unique<EndToEndStage>();
+        QVERIFY(m_stage->storeApiKey(apiKey));
+        m_stage->settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
+        m_stage->settings().setBoolean("general.enableChatLinkReturnKey", true);
+        m_game = std::make_unique<FakeGameProcess>();
+        QVERIFY(m_game->start());
+        QVERIFY(m_game->activate());
+
+        // Berlin is an hour ahead of UTC in December, so the day's rotation starts at 01:00.
+        m_application = std::make_unique<KettlewickProcess>(m_stage->configHome());
+        m_application->setClock(QStringLiteral("2026-12-21 10:00:00"), QStringLiteral("Europe/Berlin"));
+        m_application->exposeToScreenReaders();
+        QVERIFY2(m_application->start(), qPrintable(m_application->output()));
+    }
+
+    void cleanup()
+    {
+        m_application.reset();
+        m_game.reset();
+        m_stage.reset();
+    }
+
+    void theTimersTabListsTheUpcomingEventsAndTypesAWaypointIntoTheGame()
+    {
+        // The account's progress is asked for with the stored key, then the schedule loads.
+        QTRY_VERIFY(m_stage->server().targets().contains("/events.json"));
+        QCOMPARE(m_stage->server().requests().first().header("Authorization"), "Bearer " + apiKey.toUtf8());
+
+        QVERIFY(Xdotool::pressCombination({"ctrl", "shift", "F5"}));
+        QTRY_VERIFY(m_application->windows().main.state.viewable);
+        std::optional<AccessibleElement> timersTab;
+        QTRY_VERIFY((timersTab = topmost(elements(), [](const AccessibleElement &element) {
+                         return element.name == QLatin1String("Timers") && element.role == QLatin1String("push button");
+                     })));
+        QVERIFY(Xdotool::click(timersTab->extents.center()));
+
+        // At 10:00 the three-hour window holds these, earliest gathering first.
+        QTRY_COMPARE(textsDownTheScreen(elements(), [](const QString &text) { return fixtureEvents.contains(text); }),
+                     QStringList({"Great Jungle Wurm", "Shadow Behemoth", "Svanir Shaman Chief", "Fire Elemental",
+                                  "Great Jungle Wurm", "Tequatl the Sunless", "Shadow Behemoth"}));
+        const QRegularExpression clockTime(QStringLiteral("^\\d\\d:\\d\\d$"));
+        QCOMPARE(textsDownTheScreen(elements(), [&](const QString &text) { return clockTime.match(text).hasMatch(); }),
+                 QStringList({"10:15", "10:45", "11:15", "11:45", "12:15", "12:30", "12:45"}));
+        QCOMPARE(textsDownTheScreen(elements(), [](const QString &text) { return text.startsWith("get there by"); })
+                     .value(0),
+                 QStringLiteral("get there by 10:05 to LFG"));
+        m_stage->saveScreen(QStringLiteral("timers-at-ten-in-berlin"));
+
+        const auto waypoint = topmost(elements(), [](const AccessibleElement &element) {
+            return element.description == QLatin1String("Copy to clipboard");
+        });
+        QVERIFY(waypoint);
+        m_game->clearTranscript();
+        QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("shift")));
+        QTRY_COMPARE(m_game->transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
+    }
+
+private:
+    QList<AccessibleElement> elements() const { return AccessibilityTree::of(m_application->processId()); }
+
+    std::unique_ptr<EndToEndStage> m_stage;
+    std::unique_ptr<FakeGameProcess> m_game;
+    std::unique_ptr<KettlewickProcess> m_application;
+};
+
+QTEST_MAIN(TimersFromOutsideTest)
+#include "tst_timers_from_outside.moc"
