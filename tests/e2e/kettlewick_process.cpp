@@ -34,11 +34,16 @@ void KettlewickProcess::exposeToScreenReaders()
     m_environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
 }
 
-bool KettlewickProcess::start()
+bool KettlewickProcess::launch()
 {
     m_process.setProcessEnvironment(m_environment);
     m_process.start(QStringLiteral(KETTLEWICK_E2E_APPLICATION), {});
-    if (!m_process.waitForStarted())
+    return m_process.waitForStarted();
+}
+
+bool KettlewickProcess::start()
+{
+    if (!launch())
         return false;
     const QDeadlineTimer deadline(startPatienceMilliseconds);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {

@@ -21,6 +21,8 @@ public:
     // Screen readers (and the tests) may read its widgets over the accessibility bus.
     void exposeToScreenReaders();
 
+    // Starts it; false when it would not run.
+    bool launch();
     // Starts it and waits until it has created its four windows.
     bool start();
     qint64 processId() const { return m_process.processId(); }

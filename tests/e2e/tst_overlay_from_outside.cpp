@@ -1,6 +1,4 @@
-#include "e2e/end_to_end_stage.h"
-#include "e2e/fake_game_process.h"
-#include "e2e/kettlewick_process.h"
+#include "e2e/end_to_end_scene.h"
 #include "e2e/xdotool.h"
 #include "support/foreign_window.h"
 
@@ -24,73 +22,63 @@ class OverlayFromOutsideTest : public QObject {
 private slots:
     void init()
     {
-        m_stage = std::make_unique<EndToEndStage>();
-        m_stage->settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
-        m_stage->settings().setString("general.actionCamToggleEvent", u"⌃ + ⇧ + F6"_qs);
-        m_game = std::make_unique<FakeGameProcess>();
-        QVERIFY(m_game->start());
-        QVERIFY(m_game->activate());
-        m_application = std::make_unique<KettlewickProcess>(m_stage->configHome());
-        QVERIFY2(m_application->start(), qPrintable(m_application->output()));
+        m_scene = std::make_unique<EndToEndScene>();
+        m_scene->stage.settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
+        m_scene->stage.settings().setString("general.actionCamToggleEvent", u"⌃ + ⇧ + F6"_qs);
+        QVERIFY(m_scene->startGame());
+        QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
     }
 
-    void cleanup()
-    {
-        m_application.reset();
-        m_game.reset();
-        m_stage.reset();
-    }
+    void cleanup() { m_scene.reset(); }
 
     void theOverlayIsOnScreenOnlyWhileTheGameIsInFront()
     {
-        QTRY_COMPARE(m_application->mapped(), overlayClosed);
-        m_stage->saveScreen(QStringLiteral("overlay-over-the-game"));
+        QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
+        m_scene->stage.saveScreen(QStringLiteral("overlay-over-the-game"));
 
         ForeignWindow terminal("XTerm");
         QVERIFY(terminal.activate());
-        QTRY_COMPARE(m_application->mapped(), nothing);
+        QTRY_COMPARE(m_scene->application->mapped(), nothing);
 
-        QVERIFY(m_game->activate());
-        QTRY_COMPARE(m_application->mapped(), overlayClosed);
+        QVERIFY(m_scene->game.activate());
+        QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
     }
 
     void theToggleOpensAndClosesTheMainWindowAndPressesTheActionCamera()
     {
-        QTRY_COMPARE(m_application->mapped(), overlayClosed);
+        QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
 
         QVERIFY(Xdotool::pressCombination(toggleKeys));
-        QTRY_COMPARE(m_application->mapped(), overlayOpen);
-        QTRY_COMPARE(m_game->transcript(), toggleShown + actionCamera);
+        QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
+        QTRY_COMPARE(m_scene->game.transcript(), toggleShown + actionCamera);
         // The camera key went to the game, so the game has the keyboard again.
-        QTRY_COMPARE(m_application->display().activeWindow(), m_game->window());
-        m_stage->saveScreen(QStringLiteral("main-window-over-the-game"));
+        QTRY_COMPARE(m_scene->application->display().activeWindow(), m_scene->game.window());
+        m_scene->stage.saveScreen(QStringLiteral("main-window-over-the-game"));
 
         QVERIFY(Xdotool::pressCombination(toggleKeys));
-        QTRY_COMPARE(m_application->mapped(), overlayClosed);
-        QTRY_COMPARE(m_game->transcript(), (toggleShown + actionCamera).repeated(2));
+        QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
+        QTRY_COMPARE(m_scene->game.transcript(), (toggleShown + actionCamera).repeated(2));
     }
 
     void escapeClosesTheMainWindowAndPressesTheActionCameraOnce()
     {
         QVERIFY(Xdotool::pressCombination(toggleKeys));
-        QTRY_COMPARE(m_application->mapped(), overlayOpen);
-        QTRY_COMPARE(m_game->transcript(), toggleShown + actionCamera);
+        QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
+        QTRY_COMPARE(m_scene->game.transcript(), toggleShown + actionCamera);
 
         QVERIFY(Xdotool::tap({"Escape"}));
-        QTRY_COMPARE(m_application->mapped(), overlayClosed);
-        QTRY_COMPARE(m_game->transcript(), toggleShown + actionCamera + "<Esc>" + actionCamera);
+        QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
+        QTRY_COMPARE(m_scene->game.transcript(), toggleShown + actionCamera + "<Esc>" + actionCamera);
 
         // Closed already: Escape refreshes the windows and presses nothing.
         QVERIFY(Xdotool::tap({"Escape"}));
         QTest::qWait(500);
-        QCOMPARE(m_game->transcript(), toggleShown + actionCamera + "<Esc>" + actionCamera + "<Esc>");
-        QCOMPARE(m_application->mapped(), overlayClosed);
+        QCOMPARE(m_scene->game.transcript(), toggleShown + actionCamera + "<Esc>" + actionCamera + "<Esc>");
+        QCOMPARE(m_scene->application->mapped(), overlayClosed);
     }
 
 private:
-    std::unique_ptr<EndToEndStage> m_stage;
-    std::unique_ptr<FakeGameProcess> m_game;
-    std::unique_ptr<KettlewickProcess> m_application;
+    std::unique_ptr<EndToEndScene> m_scene;
 };
 
 QTEST_MAIN(OverlayFromOutsideTest)

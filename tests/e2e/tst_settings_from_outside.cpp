@@ -1,6 +1,4 @@
-#include "e2e/end_to_end_stage.h"
-#include "e2e/fake_game_process.h"
-#include "e2e/kettlewick_process.h"
+#include "e2e/end_to_end_scene.h"
 #include "e2e/xdotool.h"
 
 #include <QSqlDatabase>
@@ -47,43 +45,36 @@ class SettingsFromOutsideTest : public QObject {
 private slots:
     void init()
     {
-        m_stage = std::make_unique<EndToEndStage>();
-        m_stage->settings().setBoolean("general.enableEmojiCommands", true);
-        m_game = std::make_unique<FakeGameProcess>();
-        QVERIFY(m_game->start());
-        QVERIFY(m_game->activate());
+        m_scene = std::make_unique<EndToEndScene>();
+        m_scene->stage.settings().setBoolean("general.enableEmojiCommands", true);
+        QVERIFY(m_scene->startGame());
     }
 
-    void cleanup()
-    {
-        m_application.reset();
-        m_game.reset();
-        m_stage.reset();
-    }
+    void cleanup() { m_scene.reset(); }
 
     void whatThePlayerDidSurvivesARestart()
     {
-        QVERIFY2(launch(), qPrintable(m_application->output()));
+        QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
         const QRect moved = watchedWindow().translated(-300, 250);
         QVERIFY(dragWatchedWindowBy(QPoint(-300, 250)));
-        QTRY_COMPARE(frameOf(m_stage->settings().string(frameKey)), moved);
+        QTRY_COMPARE(frameOf(m_scene->stage.settings().string(frameKey)), moved);
         QVERIFY(useCommand(2)); // the third command, "/cower @"
-        QTRY_COMPARE(m_game->transcript(), u"⏎/cower @⏎"_qs);
+        QTRY_COMPARE(m_scene->game.transcript(), u"⏎/cower @⏎"_qs);
 
         // Quit is the menu's last item.
-        QVERIFY(Xdotool::click(m_application->windows().icon.state.geometry.center(), 3));
+        QVERIFY(Xdotool::click(m_scene->application->windows().icon.state.geometry.center(), 3));
         QTest::qWait(500);
         QVERIFY(Xdotool::tap({"Up", "Return"}));
-        QVERIFY(m_application->waitForExit());
-        QCOMPARE(m_application->exitCode(), 0);
+        QVERIFY(m_scene->application->waitForExit());
+        QCOMPARE(m_scene->application->exitCode(), 0);
 
-        QVERIFY2(launch(), qPrintable(m_application->output()));
+        QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
         QTRY_COMPARE(watchedWindow(), moved);
-        QVERIFY(m_application->windows().watched.state.viewable);
-        m_game->clearTranscript();
+        QVERIFY(m_scene->application->windows().watched.state.viewable);
+        m_scene->game.clearTranscript();
         QVERIFY(useCommand(0)); // the one used last comes first now
-        QTRY_COMPARE(m_game->transcript(), u"⏎/cower @⏎"_qs);
-        QCOMPARE(m_stage->settings().strings("apps.enabled"),
+        QTRY_COMPARE(m_scene->game.transcript(), u"⏎/cower @⏎"_qs);
+        QCOMPARE(m_scene->stage.settings().strings("apps.enabled"),
                  QStringList({"net.arena.Guild-Wars-2", "morrowfen.Kettlewick", "com.nvidia.gfnpc.mall"}));
     }
 
@@ -102,12 +93,12 @@ private slots:
     {
         QFETCH(Write, write);
         QFETCH(int, killAfterMilliseconds);
-        SettingsStore &settings = m_stage->settings();
+        SettingsStore &settings = m_scene->stage.settings();
         settings.setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
         settings.setNumber("timer.windowDuration", 4.5);
         settings.setStrings("apps.enabled", {"net.arena.Guild-Wars-2", "morrowfen.Kettlewick"});
         settings.setData("https://render.example/icon.png", QByteArray("\x89PNG\r\n\x1a\n", 8));
-        QVERIFY2(launch(), qPrintable(m_application->output()));
+        QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
 
         // One write committed and seen from outside, then one cut short.
         std::optional<double> bowTime;
@@ -115,7 +106,7 @@ private slots:
         if (write == Write::emote) {
             QVERIFY(useCommand(0));
             QTRY_VERIFY((bowTime = settings.number(bowKey)));
-            QTRY_COMPARE(m_game->transcript(), u"⏎/bow @⏎"_qs);
+            QTRY_COMPARE(m_scene->game.transcript(), u"⏎/bow @⏎"_qs);
             QVERIFY(useCommand(1)); // the bow moved to the front, the cheer is second
         } else {
             committedFrame = watchedWindow().translated(200, -150);
@@ -124,7 +115,7 @@ private slots:
             QVERIFY(dragWatchedWindowBy(QPoint(-100, 100)));
         }
         QTest::qWait(killAfterMilliseconds);
-        m_application->kill();
+        m_scene->application->kill();
 
         const SettingsStore reopened(settings.filePath());
         QVERIFY(reopened.isOpen());
@@ -144,18 +135,12 @@ private slots:
         }
 
         // And the application starts on it again, next to the game (the kill may have left no window active).
-        QVERIFY(m_game->activate());
-        QVERIFY2(launch(), qPrintable(m_application->output()));
+        QVERIFY(m_scene->game.activate());
+        QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
     }
 
 private:
-    bool launch()
-    {
-        m_application = std::make_unique<KettlewickProcess>(m_stage->configHome());
-        return m_application->start() && QTest::qWaitFor([this] { return m_application->mapped().first(); });
-    }
-
-    QRect watchedWindow() const { return m_application->windows().watched.state.geometry; }
+    QRect watchedWindow() const { return m_scene->application->windows().watched.state.geometry; }
 
     // Drags the watched-events window by its background; true once it is there.
     bool dragWatchedWindowBy(QPoint offset)
@@ -168,16 +153,14 @@ private:
     // Unfolds the strip and clicks its command at `index`, in the order shown.
     bool useCommand(int index)
     {
-        const QRect folded = m_application->windows().strip.state.geometry;
+        const QRect folded = m_scene->application->windows().strip.state.geometry;
         return Xdotool::click(folded.center())
-            && QTest::qWaitFor([&] { return m_application->windows().strip.state.geometry.width() > folded.width(); })
+            && QTest::qWaitFor([&] { return m_scene->application->windows().strip.state.geometry.width() > folded.width(); })
             && Xdotool::click(QPoint(folded.x() + stripButtonSide * (index + 1) + stripButtonSide / 2,
                                      folded.center().y()));
     }
 
-    std::unique_ptr<EndToEndStage> m_stage;
-    std::unique_ptr<FakeGameProcess> m_game;
-    std::unique_ptr<KettlewickProcess> m_application;
+    std::unique_ptr<EndToEndScene> m_scene;
 };
 
 QTEST_MAIN(SettingsFromOutsideTest)

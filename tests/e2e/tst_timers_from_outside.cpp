@@ -1,7 +1,5 @@
 #include "e2e/accessibility_tree.h"
-#include "e2e/end_to_end_stage.h"
-#include "e2e/fake_game_process.h"
-#include "e2e/kettlewick_process.h"
+#include "e2e/end_to_end_scene.h"
 #include "e2e/xdotool.h"
 
 #include <QRegularExpression>
@@ -48,36 +46,30 @@ class TimersFromOutsideTest : public QObject {
 private slots:
     void init()
     {
-        m_stage = std::make_unique<EndToEndStage>();
-        QVERIFY(m_stage->storeApiKey(apiKey));
-        m_stage->settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
-        m_stage->settings().setBoolean("general.enableChatLinkReturnKey", true);
-        m_game = std::make_unique<FakeGameProcess>();
-        QVERIFY(m_game->start());
-        QVERIFY(m_game->activate());
+        m_scene = std::make_unique<EndToEndScene>();
+        QVERIFY(m_scene->stage.storeApiKey(apiKey));
+        m_scene->stage.settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
+        m_scene->stage.settings().setBoolean("general.enableChatLinkReturnKey", true);
+        QVERIFY(m_scene->startGame());
 
         // Berlin is an hour ahead of UTC in December, so the day's rotation starts at 01:00.
-        m_application = std::make_unique<KettlewickProcess>(m_stage->configHome());
-        m_application->setClock(QStringLiteral("2026-12-21 10:00:00"), QStringLiteral("Europe/Berlin"));
-        m_application->exposeToScreenReaders();
-        QVERIFY2(m_application->start(), qPrintable(m_application->output()));
+        const auto tenInTheMorningInBerlin = [](KettlewickProcess &application) {
+            application.setClock(QStringLiteral("2026-12-21 10:00:00"), QStringLiteral("Europe/Berlin"));
+            application.exposeToScreenReaders();
+        };
+        QVERIFY2(m_scene->launch(tenInTheMorningInBerlin), qPrintable(m_scene->application->output()));
     }
 
-    void cleanup()
-    {
-        m_application.reset();
-        m_game.reset();
-        m_stage.reset();
-    }
+    void cleanup() { m_scene.reset(); }
 
     void theTimersTabListsTheUpcomingEventsAndTypesAWaypointIntoTheGame()
     {
         // The account's progress is asked for with the stored key, then the schedule loads.
-        QTRY_VERIFY(m_stage->server().targets().contains("/events.json"));
-        QCOMPARE(m_stage->server().requests().first().header("Authorization"), "Bearer " + apiKey.toUtf8());
+        QTRY_VERIFY(m_scene->stage.server().targets().contains("/events.json"));
+        QCOMPARE(m_scene->stage.server().requests().first().header("Authorization"), "Bearer " + apiKey.toUtf8());
 
         QVERIFY(Xdotool::pressCombination({"ctrl", "shift", "F5"}));
-        QTRY_VERIFY(m_application->windows().main.state.viewable);
+        QTRY_VERIFY(m_scene->application->windows().main.state.viewable);
         std::optional<AccessibleElement> timersTab;
         QTRY_VERIFY((timersTab = topmost(elements(), [](const AccessibleElement &element) {
                          return element.name == QLatin1String("Timers") && element.role == QLatin1String("push button");
@@ -94,23 +86,21 @@ private slots:
         QCOMPARE(textsDownTheScreen(elements(), [](const QString &text) { return text.startsWith("get there by"); })
                      .value(0),
                  QStringLiteral("get there by 10:05 to LFG"));
-        m_stage->saveScreen(QStringLiteral("timers-at-ten-in-berlin"));
+        m_scene->stage.saveScreen(QStringLiteral("timers-at-ten-in-berlin"));
 
         const auto waypoint = topmost(elements(), [](const AccessibleElement &element) {
             return element.description == QLatin1String("Copy to clipboard");
         });
         QVERIFY(waypoint);
-        m_game->clearTranscript();
+        m_scene->game.clearTranscript();
         QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("shift")));
-        QTRY_COMPARE(m_game->transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
+        QTRY_COMPARE(m_scene->game.transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
     }
 
 private:
-    QList<AccessibleElement> elements() const { return AccessibilityTree::of(m_application->processId()); }
+    QList<AccessibleElement> elements() const { return AccessibilityTree::of(m_scene->application->processId()); }
 
-    std::unique_ptr<EndToEndStage> m_stage;
-    std::unique_ptr<FakeGameProcess> m_game;
-    std::unique_ptr<KettlewickProcess> m_application;
+    std::unique_ptr<EndToEndScene> m_scene;
 };
 
 QTEST_MAIN(TimersFromOutsideTest)

@@ -1,0 +1,11 @@
+#include "e2e/end_to_end_scene.h"
+
+#include <QTest>
+
+bool EndToEndScene::launch(const std::function<void(KettlewickProcess &)> &prepare)
+{
+    application = std::make_unique<KettlewickProcess>(stage.configHome());
+    if (prepare)
+        prepare(*application);
+    return application->start() && QTest::qWaitFor([this] { return application->mapped().first(); });
+}
