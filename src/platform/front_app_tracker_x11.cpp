@@ -48,16 +48,21 @@ quint32 FrontAppTracker::lastWindowWhere(const std::function<bool(const FrontApp
 
 void FrontAppTracker::readEvents()
 {
-    bool activeWindowChanged = false;
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-        if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
-            const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event);
-            activeWindowChanged |= property->window == m_root && property->atom == m_activeWindowAtom;
+    // The replies that refresh() waits for can bring the next change along; xcb keeps it in
+    // its queue and the socket does not tell again, so read until no change is left.
+    bool activeWindowChanged = true;
+    while (activeWindowChanged) {
+        activeWindowChanged = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+                const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event);
+                activeWindowChanged |= property->window == m_root && property->atom == m_activeWindowAtom;
+            }
+            free(event);
         }
-        free(event);
+        if (activeWindowChanged)
+            refresh();
     }
-    if (activeWindowChanged)
-        refresh();
 }
 
 void FrontAppTracker::refresh()
