@@ -158,7 +158,9 @@ void AppObserver::buildWindows()
 
     // The strip sizes its window to its buttons, anchored to the bottom-leading corner.
     auto *strip = new EmojiCommands(clipboardManager(), m_preferences);
-    emojiWindow = new SeamlessWindow(strip, false, true, QRectF(0, 0, 0, 0));
+    // Clicked, it would take the focus while the command is already being typed into the game,
+    // and the window manager may move it in the middle of the command.
+    emojiWindow = new SeamlessWindow(strip, true, true, QRectF(0, 0, 0, 0));
     const auto fitStrip = [this, strip, screenHeight] {
         // Both layouts first, or the window keeps the strip's old size as its minimum and never shrinks.
         strip->layout()->activate();
