@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int startPatienceMilliseconds = 10000;

@@ -22,7 +22,7 @@ class OverlayFromOutsideTest : public QObject {
 private slots:
     void init()
     {
-        m_scene = std::make_unique<EndToEndScene>();
+        m_scene.emplace(); // the last one goes first, even after a failed init
         m_scene->stage.settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
         m_scene->stage.settings().setString("general.actionCamToggleEvent", u"⌃ + ⇧ + F6"_qs);
         QVERIFY(m_scene->startGame());
@@ -78,7 +78,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<EndToEndScene> m_scene;
+    std::optional<EndToEndScene> m_scene;
 };
 
 QTEST_MAIN(OverlayFromOutsideTest)

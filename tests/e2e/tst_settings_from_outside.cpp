@@ -45,7 +45,7 @@ class SettingsFromOutsideTest : public QObject {
 private slots:
     void init()
     {
-        m_scene = std::make_unique<EndToEndScene>();
+        m_scene.emplace(); // the last one goes first, even after a failed init
         m_scene->stage.settings().setBoolean("general.enableEmojiCommands", true);
         QVERIFY(m_scene->startGame());
     }
@@ -150,17 +150,21 @@ private:
             && QTest::qWaitFor([&] { return watchedWindow() == before.translated(offset); });
     }
 
-    // Unfolds the strip and clicks its command at `index`, in the order shown.
+    QRect strip() const { return m_scene->application->windows().strip.state.geometry; }
+
+    // Unfolds the strip (once it has folded after the last use) and clicks its command at
+    // `index`, in the order shown.
     bool useCommand(int index)
     {
-        const QRect folded = m_scene->application->windows().strip.state.geometry;
-        return Xdotool::click(folded.center())
-            && QTest::qWaitFor([&] { return m_scene->application->windows().strip.state.geometry.width() > folded.width(); })
+        if (!QTest::qWaitFor([this] { return strip().width() == stripButtonSide; }))
+            return false;
+        const QRect folded = strip();
+        return Xdotool::click(folded.center()) && QTest::qWaitFor([&] { return strip().width() > folded.width(); })
             && Xdotool::click(QPoint(folded.x() + stripButtonSide * (index + 1) + stripButtonSide / 2,
                                      folded.center().y()));
     }
 
-    std::unique_ptr<EndToEndScene> m_scene;
+    std::optional<EndToEndScene> m_scene;
 };
 
 QTEST_MAIN(SettingsFromOutsideTest)

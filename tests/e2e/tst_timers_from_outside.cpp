@@ -46,7 +46,7 @@ class TimersFromOutsideTest : public QObject {
 private slots:
     void init()
     {
-        m_scene = std::make_unique<EndToEndScene>();
+        m_scene.emplace(); // the last one goes first, even after a failed init
         QVERIFY(m_scene->stage.storeApiKey(apiKey));
         m_scene->stage.settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
         m_scene->stage.settings().setBoolean("general.enableChatLinkReturnKey", true);
@@ -100,7 +100,7 @@ private slots:
 private:
     QList<AccessibleElement> elements() const { return AccessibilityTree::of(m_scene->application->processId()); }
 
-    std::unique_ptr<EndToEndScene> m_scene;
+    std::optional<EndToEndScene> m_scene;
 };
 
 QTEST_MAIN(TimersFromOutsideTest)

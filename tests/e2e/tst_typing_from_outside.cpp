@@ -16,7 +16,7 @@ class TypingFromOutsideTest : public QObject {
 private slots:
     void init()
     {
-        m_scene = std::make_unique<EndToEndScene>();
+        m_scene.emplace(); // the last one goes first, even after a failed init
         QVERIFY(m_scene->startGame());
     }
 
@@ -71,7 +71,7 @@ private:
                              [&display](quint32 window) { return display.state(window).viewable; });
     }
 
-    std::unique_ptr<EndToEndScene> m_scene;
+    std::optional<EndToEndScene> m_scene;
 };
 
 QTEST_MAIN(TypingFromOutsideTest)

@@ -27,8 +27,11 @@ bool pressCombination(const QStringList &keys)
     QStringList arguments;
     for (const QString &key : keys)
         arguments << QStringLiteral("keydown") << key;
+    // All at once: xdotool's keys come from the same XTEST device as those the application
+    // presses in answer, and a modifier let go of later would let go of the application's.
+    arguments << QStringLiteral("keyup") << QStringLiteral("--delay") << QStringLiteral("0");
     for (auto key = keys.crbegin(); key != keys.crend(); ++key)
-        arguments << QStringLiteral("keyup") << *key;
+        arguments << *key;
     return run(arguments);
 }
 
@@ -39,7 +42,8 @@ bool tap(const QStringList &keys)
 
 bool click(QPoint position, int button, const QString &heldKey)
 {
-    QStringList arguments = moveTo(position);
+    // A moment over the target first, as a hand takes: the window under it has seen the pointer arrive.
+    QStringList arguments = moveTo(position) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.15")};
     if (!heldKey.isEmpty())
         arguments << QStringLiteral("keydown") << heldKey;
     arguments << QStringLiteral("click") << QString::number(button);

@@ -8,12 +8,13 @@
 // xdotool. Key names are X key names ("ctrl", "shift", "F5", "Escape", "Down").
 namespace Xdotool {
 
-// Holds the keys down one by one, releases the last first and the others after it, the way
-// fingers play a combination such as Control, Shift and F5.
+// Holds the keys down one by one, then releases the last and right after it the others, the
+// way fingers play a combination such as Control, Shift and F5.
 bool pressCombination(const QStringList &keys);
 // Taps each key in turn.
 bool tap(const QStringList &keys);
-// Clicks `button` at `position`, holding `heldKey` (for example "shift") around the click.
+// Moves to `position`, rests there a moment and clicks `button`, holding `heldKey` (for
+// example "shift") around the click.
 bool click(QPoint position, int button = 1, const QString &heldKey = {});
 // Presses the left button at `from`, moves to `to` in a few steps and lets go there.
 bool drag(QPoint from, QPoint to);
