@@ -92,6 +92,8 @@ private slots:
             return element.description == QLatin1String("Copy to clipboard");
         });
         QVERIFY(waypoint);
+        // The player is back in the game and Shift-clicks over it.
+        QVERIFY(m_scene->game.activate());
         m_scene->game.clearTranscript();
         QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("shift")));
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
