@@ -137,8 +137,8 @@ public:
         std::printf("  resident memory  bare window %7.1f MB\n", bareMemory);
         std::printf("                   Kettlewick  %7.1f MB (process)", ownMemory);
         printRatio(ownMemory, bareMemory);
-        std::printf("                   Kettlewick  %7.1f MB (with %.1f MB of web engine helpers)", ownMemory + helperMemory,
-                    helperMemory);
+        std::printf("                   Kettlewick  %7.1f MB (with %.1f MB of web engine helpers)",
+                    ownMemory + helperMemory, helperMemory);
         printRatio(ownMemory + helperMemory, bareMemory);
         std::printf("  CPU per minute   bare window %7.3f s\n", bareCpu);
         std::printf("                   Kettlewick  %7.3f s", applicationCpu);

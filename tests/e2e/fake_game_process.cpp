@@ -21,7 +21,8 @@ bool isModifierKey(int key)
 
 bool isPrintable(const QString &text)
 {
-    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.isPrint(); });
+    const auto printable = [](QChar character) { return character.isPrint(); };
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), printable);
 }
 
 } // namespace

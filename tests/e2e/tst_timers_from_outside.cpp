@@ -14,9 +14,10 @@ const QStringList fixtureEvents{"Svanir Shaman Chief", "Fire Elemental", "Great 
 // The texts of the elements that `keep` accepts, from the top of the screen down.
 QStringList textsDownTheScreen(QList<AccessibleElement> elements, const std::function<bool(const QString &)> &keep)
 {
-    std::stable_sort(elements.begin(), elements.end(), [](const AccessibleElement &one, const AccessibleElement &other) {
-        return one.extents.y() < other.extents.y();
-    });
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const AccessibleElement &one, const AccessibleElement &other) {
+                         return one.extents.y() < other.extents.y();
+                     });
     QStringList texts;
     for (const AccessibleElement &element : elements) {
         if (element.role == QLatin1String("label") && keep(element.name))
