@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/x11_connection.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -7,7 +9,6 @@
 #include <functional>
 
 class QSocketNotifier;
-struct xcb_connection_t;
 
 // The application whose window is active, as the window manager reports it.
 struct FrontApp {
@@ -24,7 +25,7 @@ public:
     explicit FrontAppTracker(QObject *parent = nullptr);
     ~FrontAppTracker() override;
 
-    bool isConnected() const { return m_connection != nullptr; }
+    bool isConnected() const { return m_x11.isOpen(); }
     FrontApp current() const { return m_current; }
 
     // The most recently active window whose application passes the test, if it was seen.
@@ -39,8 +40,7 @@ private:
     void readEvents();
     void refresh();
 
-    xcb_connection_t *m_connection = nullptr;
-    quint32 m_root = 0;
+    X11Connection m_x11;
     quint32 m_activeWindowAtom = 0;
     QSocketNotifier *m_notifier = nullptr;
     FrontApp m_current;

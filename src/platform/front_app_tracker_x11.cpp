@@ -14,29 +14,21 @@ constexpr qsizetype historyLength = 16;
 
 FrontAppTracker::FrontAppTracker(QObject *parent) : QObject(parent)
 {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    if (!m_x11.isOpen())
         return;
-    }
-    m_connection = connection;
-    m_root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_connection_t *connection = m_x11.get();
     m_activeWindowAtom = internAtom(connection, "_NET_ACTIVE_WINDOW");
 
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_window_attributes(connection, m_x11.root(), XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(m_x11.fileDescriptor(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &FrontAppTracker::readEvents);
     refresh();
 }
 
-FrontAppTracker::~FrontAppTracker()
-{
-    if (m_connection)
-        xcb_disconnect(m_connection);
-}
+FrontAppTracker::~FrontAppTracker() = default;
 
 quint32 FrontAppTracker::lastWindowWhere(const std::function<bool(const FrontApp &)> &test) const
 {
@@ -53,10 +45,10 @@ void FrontAppTracker::readEvents()
     bool activeWindowChanged = true;
     while (activeWindowChanged) {
         activeWindowChanged = false;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_x11.get())) {
             if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
                 const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event);
-                activeWindowChanged |= property->window == m_root && property->atom == m_activeWindowAtom;
+                activeWindowChanged |= property->window == m_x11.root() && property->atom == m_activeWindowAtom;
             }
             free(event);
         }
@@ -67,7 +59,7 @@ void FrontAppTracker::readEvents()
 
 void FrontAppTracker::refresh()
 {
-    const quint32 window = windowProperty(m_connection, m_root, m_activeWindowAtom);
+    const quint32 window = windowProperty(m_x11.get(), m_x11.root(), m_activeWindowAtom);
     const FrontApp app = describe(window);
     if (window != 0) {
         m_history.removeIf([window](const FrontApp &seen) { return seen.window == window; });
@@ -86,11 +78,11 @@ FrontApp FrontAppTracker::describe(quint32 window) const
     if (window == 0)
         return {};
     WindowIdentityHints hints;
-    hints.ownWindow = cardinalProperty(m_connection, window, internAtom(m_connection, "_NET_WM_PID"))
+    hints.ownWindow = cardinalProperty(m_x11.get(), window, internAtom(m_x11.get(), "_NET_WM_PID"))
                       == quint32(QCoreApplication::applicationPid());
-    hints.gtkApplicationId = textProperty(m_connection, window, internAtom(m_connection, "_GTK_APPLICATION_ID"));
-    hints.kdeDesktopFile = textProperty(m_connection, window, internAtom(m_connection, "_KDE_NET_WM_DESKTOP_FILE"));
-    hints.wmClass = wmClassName(m_connection, window);
+    hints.gtkApplicationId = textProperty(m_x11.get(), window, internAtom(m_x11.get(), "_GTK_APPLICATION_ID"));
+    hints.kdeDesktopFile = textProperty(m_x11.get(), window, internAtom(m_x11.get(), "_KDE_NET_WM_DESKTOP_FILE"));
+    hints.wmClass = wmClassName(m_x11.get(), window);
     const QString identifier = applicationIdentifier(hints);
     return {window, identifier, applicationDisplayName(identifier, hints)};
 }
