@@ -28,8 +28,9 @@ struct GameAlwaysInFront : FocusHandback {
 // Counts what is sent, so the watcher knows how many events to wait for.
 struct CountingInjector : KeyInjector {
     explicit CountingInjector(KeyInjector &target) : target(target) {}
-    void beginRun() override { target.beginRun(); }
+    RunConditions beginRun() override { return target.beginRun(); }
     void endRun() override { target.endRun(); }
+    std::optional<Chord> spareKeyFor(const QString &character) override { return target.spareKeyFor(character); }
     void post(const KeyStroke &stroke, KeyDirection direction) override
     {
         target.post(stroke, direction);
