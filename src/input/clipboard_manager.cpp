@@ -204,14 +204,15 @@ void ClipboardManager::plan(const QString &text)
             m_run->skipped.append(character);
         }
     }
+    // The game reads the keymap again before the first key and before the run restores it.
+    if (m_run->usesSpareKeys)
+        addPauses(spareKeyPauses);
     for (const QList<Chord> &chords : characters) {
         for (const Chord &chord : chords)
             addChord(chord);
     }
-    if (m_run->usesSpareKeys) {
-        for (int index = 0; index < spareKeyPauses; ++index)
-            m_run->steps.append(Step{{}, {}, true});
-    }
+    if (m_run->usesSpareKeys)
+        addPauses(spareKeyPauses);
 }
 
 // Modifiers go down before the main key and come up after it.
@@ -221,16 +222,20 @@ void ClipboardManager::addChord(const Chord &chord)
         addEvent(stroke, KeyDirection::down);
     for (const KeyStroke &stroke : chord)
         addEvent(stroke, KeyDirection::up);
-    if (usesLevelThree(chord)) {
-        for (int index = 0; index < levelThreePauses; ++index)
-            m_run->steps.append(Step{{}, {}, true});
-    }
+    if (usesLevelThree(chord))
+        addPauses(levelThreePauses);
+}
+
+void ClipboardManager::addPauses(int count)
+{
+    for (int index = 0; index < count; ++index)
+        m_run->steps.append(Step{{}, {}, true});
 }
 
 void ClipboardManager::addEvent(const KeyStroke &stroke, KeyDirection direction)
 {
     m_run->steps.append(Step{stroke, direction, false});
-    m_run->steps.append(Step{{}, {}, true});
+    addPauses(1);
 }
 
 bool ClipboardManager::step()

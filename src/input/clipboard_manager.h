@@ -60,6 +60,7 @@ private:
     void plan(const QString &text);
     void addChord(const Chord &chord);
     void addEvent(const KeyStroke &stroke, KeyDirection direction);
+    void addPauses(int count);
     // Runs the steps up to and including the next pause; false when none are left.
     bool step();
     void continueInSlices();

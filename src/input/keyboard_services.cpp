@@ -34,6 +34,7 @@ KeyboardServices::KeyboardServices(const FrontAppTracker &tracker, std::function
             return;
         m_clipboardManager->layoutChanged();
         globalMonitor->layoutChanged();
+        emit layoutChanged();
     });
     // The display reports every key, those of our own windows too; only without it do the
     // keys of our windows come from the application's own events.

@@ -32,6 +32,8 @@ public:
 
 signals:
     void keyReleased(const KeyEvent &event);
+    // The key maps follow the layout of now.
+    void layoutChanged();
 
 private:
     OwnKeyEvents m_ownEvents;

@@ -190,6 +190,7 @@ void XTestKeyInjector::findSpareKeys()
         return;
     m_keysymsPerKey = mapping->keysyms_per_keycode;
     const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    // From the top: the lowest key codes are ones some clients treat as special.
     for (int index = count - 1; index >= 0; --index) {
         const xcb_keysym_t *symbols = keysyms + index * m_keysymsPerKey;
         const auto key = static_cast<std::uint8_t>(first + index);
