@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 #include <QTest>
 
 #include <functional>
@@ -443,6 +444,11 @@ private slots:
                 eventIds.insert(event.id);
                 QVERIFY2(!event.bg || event.bg->size() >= 3, where);
                 QVERIFY2(!event.chatlink || isWaypointLink(*event.chatlink), where);
+                // Named events show one of the application's own emblems, never a guessed address.
+                QVERIFY2(event.name.isEmpty()
+                             || (event.icon && event.icon->startsWith("qrc:/images/emblem.")
+                                 && QFile::exists(':' + QUrl(*event.icon).path())),
+                         where);
             }
             QCOMPARE(eventIds.size(), section.segments.size());
             for (const EventTimelineData &slot : section.sequences.partial + section.sequences.pattern)
