@@ -49,12 +49,14 @@ void SecureStore::readLater(const QString &key, QObject *context,
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     job->setInsecureFallback(false);
-    // The job deletes itself once it has reported.
-    QObject::connect(job, &QKeychain::Job::finished, context, [job, done = std::move(done)] {
+    // The job deletes itself once it has reported. QtKeychain runs one job at a time and
+    // starts the next only once this one's report is over, so `done` runs after it: a caller
+    // that waits there for another job would otherwise wait for ever.
+    QObject::connect(job, &QKeychain::Job::finished, context, [job, context, done = std::move(done)] {
         SecureResult result = resultOf(*job);
         if (result.ok())
             result.text = job->textData();
-        done(result);
+        QMetaObject::invokeMethod(context, [done, result] { done(result); }, Qt::QueuedConnection);
     });
     job->start();
 }

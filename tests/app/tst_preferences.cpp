@@ -120,6 +120,25 @@ private slots:
         settings.secureStore().remove("api.key");
     }
 
+    void theKeyArrivesWithoutWaitingAndAReadFromThereIsAnswered()
+    {
+        TemporarySettings settings;
+        const QString key = QStringLiteral("0123ABCD-2345-6789-ABCD-EF0123456789LATER");
+        QVERIFY(settings.secureStore().write("api.key", key).ok());
+        bool loaded = false;
+        SecureResult credentials;
+        // What start-up does once the key is in: the credentials are read the waiting way.
+        settings.preferences().migrateAndLoadSecrets([&] {
+            credentials = settings.secureStore().read("accounts");
+            loaded = true;
+        });
+        QVERIFY(!loaded);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 20000);
+        QCOMPARE(credentials.status, SecureResult::NotFound);
+        QCOMPARE(settings.preferences().apiKey(), key);
+        settings.secureStore().remove("api.key");
+    }
+
     void apiKeyIsWrittenThroughAndNeverToTheFile()
     {
         TemporarySettings settings;
