@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/timeline.h"
 #include "timers/timer_card.h"
 
 #include <QTimer>
@@ -7,7 +8,6 @@
 
 class GW2TextField;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
 class VerticalScroller;
 
@@ -34,8 +34,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QList<TimelineEvent> shownOccurrences() const;
-    void showCards(const QList<TimelineEvent> &occurrences);
+    TimelineEventRefs shownOccurrences() const;
+    void showCards(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     CompletionMap m_completions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/timeline.h"
 #include "timers/watched_events.h"
 
 #include <QColor>
@@ -9,9 +10,7 @@
 class QGraphicsOpacityEffect;
 class QLabel;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
-struct TimelineEvent;
 
 // How close a watched occurrence is: it gathers later, its group is gathering, or it
 // starts within the minute.
@@ -48,7 +47,7 @@ private:
         bool operator==(const RowState &) const = default;
     };
 
-    void showRows(const QList<TimelineEvent> &occurrences);
+    void showRows(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     Preferences &m_preferences;
