@@ -8,7 +8,10 @@
 #include "data/timeline_clock.h"
 #include "input/keyboard_services.h"
 #include "mainwindow/tabs.h"
+#include "platform/desktop_notifier.h"
+#include "platform/event_sound_player.h"
 #include "platform/front_app_tracker.h"
+#include "timers/reminders.h"
 #include "web/web_view_store.h"
 
 #include <QAction>
@@ -108,6 +111,9 @@ private:
     QNetworkAccessManager &m_network;
     DataSourceUrls m_urls;
     TimelineClock m_clock = TimelineClock::system();
+    DesktopNotifier m_notifier;
+    EventSoundPlayer m_sounds;
+    Reminders m_reminders{eventsTimeline, m_preferences, m_clock, m_notifier, m_sounds};
     FrontAppTracker m_frontApps;
     KeyboardServices m_keyboard;
     HotkeyDispatch m_hotkeys;
