@@ -6,6 +6,7 @@
 #include "data/records.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
+#include "data/timeline_renewal.h"
 #include "input/keyboard_services.h"
 #include "mainwindow/tabs.h"
 #include "platform/desktop_notifier.h"
@@ -111,6 +112,7 @@ private:
     QNetworkAccessManager &m_network;
     DataSourceUrls m_urls;
     TimelineClock m_clock = TimelineClock::system();
+    TimelineRenewal m_timelineRenewal{eventsTimeline, m_clock, [this] { rebuildTimeline(); }};
     DesktopNotifier m_notifier;
     EventSoundPlayer m_sounds;
     Reminders m_reminders{eventsTimeline, m_preferences, m_clock, m_notifier, m_sounds};

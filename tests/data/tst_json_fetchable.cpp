@@ -195,9 +195,9 @@ private slots:
         QTest::newRow("error object")
             << 401 << QByteArray(R"({"text": "Invalid access token"})")
             << "Error filling Array<AchievementCompletition>: expected an array, found an object at the top level";
-        QTest::newRow("one entry lacks current")
-            << 200 << QByteArray(R"([{"id": 1, "current": 1, "max": 1, "done": true}, {"id": 2, "max": 1, "done": false}])")
-            << R"(Error filling Array<AchievementCompletition>: key "current" not found at [1])";
+        QTest::newRow("one entry lacks done")
+            << 200 << QByteArray(R"([{"id": 1, "current": 1, "max": 1, "done": true}, {"id": 2, "max": 1}])")
+            << R"(Error filling Array<AchievementCompletition>: key "done" not found at [1])";
         QTest::newRow("html error page")
             << 502 << QByteArray("<html><body>Bad Gateway</body></html>")
             << "Error filling Array<AchievementCompletition>: invalid JSON at offset 1: illegal value";
