@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,9 @@ public:
     std::optional<QStringList> strings(const QString &key) const;
     std::optional<QByteArray> data(const QString &key) const;
     bool contains(const QString &key) const;
+    // Every stored value by key, each as the type it was stored with (QString, bool, double,
+    // QStringList, QByteArray); one read of the whole file.
+    QHash<QString, QVariant> values() const;
 
     // Each returns false when the value could not be committed.
     bool setString(const QString &key, const QString &value);

@@ -21,6 +21,8 @@ public:
 
     // Closes and reopens the store on the same file, as a restart would.
     void reopen();
+    // Runs the start-up migration and waits for the secret service's answer.
+    void loadSecrets();
 
 private:
     QTemporaryDir m_directory;
