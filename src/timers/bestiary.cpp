@@ -45,6 +45,8 @@ void Bestiary::showProgress(const QList<BeastCategory> &categories, const Comple
     VerticalTabber *replaced = std::exchange(m_tabber, buildTabber(categories, selected));
     m_layers->replaceWidget(replaced, m_tabber);
     delete replaced;
+    if (isVisible())
+        m_tabber->show(); // at once, not at the layout's next turn
     if (m_wikiPanel)
         m_wikiPanel->raise();
 }

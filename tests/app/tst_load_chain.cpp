@@ -222,6 +222,7 @@ private slots:
         auto *bestiary = chain.open<Bestiary>(3, QStringLiteral("Bestiary"));
         QVERIFY(bestiary);
         QVERIFY(bestiary->tabber()->count() > 0);
+        QVERIFY(!bestiary->tabber()->isHidden());
         QVERIFY(!bestiary->gapLine()->isHidden());
         QCOMPARE(bestiary->gapLine()->text(),
                  QStringLiteral("No API key yet, so every race shows locked. Enter one in Settings \u2192 API Key."));
