@@ -7,6 +7,7 @@
 #include "data/records.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
+#include "data/timeline_renewal.h"
 #include "input/keyboard_services.h"
 #include "mainwindow/tabs.h"
 #include "platform/front_app_tracker.h"
@@ -121,6 +122,7 @@ private:
     QNetworkAccessManager &m_network;
     DataSourceUrls m_urls;
     TimelineClock m_clock = TimelineClock::system();
+    TimelineRenewal m_timelineRenewal{eventsTimeline, m_clock, [this] { rebuildTimeline(); }};
     FrontAppTracker m_frontApps;
     KeyboardServices m_keyboard;
     HotkeyDispatch m_hotkeys;

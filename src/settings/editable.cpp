@@ -50,7 +50,7 @@ Editable::Editable(Preferences &preferences, const ApiKeyCheck &check, QWidget *
       m_edit(imageButton(QStringLiteral("square.and.pencil"), QStringLiteral("Edit"))),
       m_editRow(row(m_field, m_confirm)),
       m_displayRow(row(m_masked, m_edit)),
-      m_failure(themedLabel({}, Theme::Fonts::footnote(), Theme::red))
+      m_failure(themedLabel({}, Theme::Fonts::footnote(), Theme::TextColors::failure()))
 {
     m_field->setEchoMode(QLineEdit::Password);
     m_field->setText(m_text.get());
