@@ -277,6 +277,32 @@ private slots:
         QCOMPARE(requests.size(), 5); // the documents were not asked for again
     }
 
+    // The key changes while the old key's progress is still out: the new key is asked for
+    // once the old answer is in, and its progress is what stays.
+    void aKeySavedWhileTheProgressIsOutIsAskedForAfterIt()
+    {
+        LoadChain chain;
+        chain.server.serveInTurn(accountAchievements,
+                                 {{200, "[]", "application/json", false, 800},
+                                  {200, fixture("account_achievements.json"), "application/json", false, 1500}});
+        Preferences &preferences = chain.settings.preferences();
+        QVERIFY(preferences.setString(Settings::apiKey.key, savedKey));
+        AppObserver &observer = chain.start();
+        QVERIFY(chain.server.waitForRequests(1));
+        const QString newKey = QStringLiteral("F00DF00D-1111-4111-8111-111111111111");
+        QVERIFY(preferences.setString(Settings::apiKey.key, newKey));
+
+        QTRY_COMPARE_WITH_TIMEOUT(idsOf(observer.eventsAchievementsCompletition.array), (IdList{3100, 2950, 3000, 1840}), 15000);
+        QCOMPARE(idsOf(observer.bestiaryCompletition.array), (IdList{6003, 6051}));
+        QCOMPARE(observer.bestiaryGap(), LoadGap::None);
+        QList<QByteArray> progressKeys;
+        for (const RecordedRequest &request : chain.server.requests()) {
+            if (request.target == accountAchievements)
+                progressKeys << request.header("Authorization");
+        }
+        QCOMPARE(progressKeys, (QList<QByteArray>{"Bearer " + savedKey.toLatin1(), "Bearer " + newKey.toLatin1()}));
+    }
+
     void anErrorObjectStopsTheChainAtTheAccount()
     {
         LoadChain chain;
