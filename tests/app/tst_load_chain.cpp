@@ -67,6 +67,33 @@ QStringList withAchievementsToDo(const Timers &page)
     return names;
 }
 
+// An account's answer the size of a real one, in the documented shape: ids 1000 to 3997 and
+// the two bestiary unlocks 6003 and 6051. Every third entry is a finished one without
+// "current" and "max", as the API leaves them out; the others count to 10, with the
+// optional "bits", "repeated" and "unlocked" here and there and a field of a later API version.
+QByteArray realisticAccountAchievements()
+{
+    QByteArrayList entries;
+    for (int i = 0; i < 3000; ++i) {
+        const qint64 id = i < 2998 ? 1000 + i : (i == 2998 ? 6003 : 6051);
+        if (i % 3 == 0) {
+            entries << "{\"id\": " + QByteArray::number(id) + ", \"done\": true}";
+            continue;
+        }
+        const qint64 current = id % 11 == 10 ? 10 : id % 10;
+        QByteArray entry = "{\"id\": " + QByteArray::number(id) + ", \"current\": " + QByteArray::number(current) +
+                           ", \"max\": 10, \"done\": " + (current == 10 ? "true" : "false");
+        if (i % 5 == 1)
+            entry += ", \"bits\": [0, 3, 4]";
+        if (i % 7 == 2)
+            entry += ", \"repeated\": 2, \"unlocked\": true";
+        if (i % 13 == 4)
+            entry += ", \"tier_reached\": 1";
+        entries << entry + "}";
+    }
+    return "[" + entries.join(",\n") + "]";
+}
+
 // The three sources on one loopback server, and the application's state built against it.
 class LoadChain {
 public:
@@ -124,6 +151,11 @@ private slots:
                                               << IdList{6003, 6051} << QStringList{"Karka Queen", "Tequatl the Sunless"};
         QTest::newRow("no progress yet") << QByteArray("[]") << IdList{} << IdList{}
                                          << QStringList{"Karka Queen", "Tequatl the Sunless", "Triple Trouble"};
+        // 1840 (i = 840) and 3100 (i = 2100) are finished entries without counts; 1841 stands
+        // at 1 of 10 and 3000 at 0 of 10, so Tequatl and Triple Trouble keep something to do.
+        QTest::newRow("a real account's 3000 entries")
+            << realisticAccountAchievements() << IdList{1840, 1841, 2950, 3000, 3100} << IdList{6003, 6051}
+            << QStringList{"Tequatl the Sunless", "Triple Trouble"};
     }
 
     void progressIsNarrowedToEventsAndBestiary()
