@@ -27,6 +27,7 @@ struct CannedResponse {
     QByteArray contentType = "application/json";
     bool dropConnection = false; // close the socket without answering
     int delayMs = 0;
+    QList<QPair<QByteArray, QByteArray>> headers; // more header lines, such as Location
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 with canned answers, for tests that need real HTTP.
