@@ -83,8 +83,9 @@ void SettingsStore::open()
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     const QFileInfo file(m_filePath);
     if (file.exists()) {
-        // The user's own choice: a read-only file is read, never made writable.
-        const bool readOnly = file.isFile() && file.isReadable() && !file.isWritable();
+        // The user's own choice: a read-only file is read, never made writable. Its mode,
+        // not the access check, says so: root may write anything.
+        const bool readOnly = file.isFile() && !(file.permissions() & QFileDevice::WriteOwner);
         Found found = Found::Broken;
         if (file.isFile() && !emptyWithoutLog(m_filePath) && openConnection(readOnly))
             found = inspect();
