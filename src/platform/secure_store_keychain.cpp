@@ -27,16 +27,8 @@ bool lockedItemExists(const QString &service, const QString &key)
     return !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).isEmpty();
 }
 
-// QtKeychain jobs finish asynchronously; the callers need the answer before they go on.
-SecureResult runJob(QKeychain::Job &job)
+SecureResult resultOf(const QKeychain::Job &job)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-
     switch (job.error()) {
     case QKeychain::NoError:
         return {SecureResult::Done, {}, {}};
@@ -45,6 +37,18 @@ SecureResult runJob(QKeychain::Job &job)
     default:
         return {SecureResult::Failed, {}, job.errorString()};
     }
+}
+
+// QtKeychain jobs finish asynchronously; these callers need the answer before they go on.
+SecureResult runJob(QKeychain::Job &job)
+{
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return resultOf(job);
 }
 
 } // namespace
@@ -61,6 +65,24 @@ SecureResult SecureStore::read(const QString &key) const
     else if (result.status == SecureResult::NotFound && lockedItemExists(m_service, key))
         result = {SecureResult::Failed, {}, QStringLiteral("the keyring is locked")};
     return result;
+}
+
+void SecureStore::readLater(const QString &key, QObject *context,
+                            std::function<void(const SecureResult &)> done) const
+{
+    auto *job = new QKeychain::ReadPasswordJob(m_service);
+    job->setKey(key);
+    job->setInsecureFallback(false);
+    // The job deletes itself once it has reported. QtKeychain runs one job at a time and
+    // starts the next only once this one's report is over, so `done` runs after it: a caller
+    // that waits there for another job would otherwise wait for ever.
+    QObject::connect(job, &QKeychain::Job::finished, context, [job, context, done = std::move(done)] {
+        SecureResult result = resultOf(*job);
+        if (result.ok())
+            result.text = job->textData();
+        QMetaObject::invokeMethod(context, [done, result] { done(result); }, Qt::QueuedConnection);
+    });
+    job->start();
 }
 
 SecureResult SecureStore::write(const QString &key, const QString &text)

@@ -64,6 +64,20 @@ QString freeBrokenCopyPath(const QString &filePath)
     return candidate;
 }
 
+std::optional<QStringList> decodeStrings(const QString &json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    if (!document.isArray())
+        return std::nullopt;
+    QStringList list;
+    for (const QJsonValue &entry : document.array()) {
+        if (!entry.isString())
+            return std::nullopt;
+        list.append(entry.toString());
+    }
+    return list;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
@@ -281,19 +295,9 @@ std::optional<double> SettingsStore::number(const QString &key) const
 
 std::optional<QStringList> SettingsStore::strings(const QString &key) const
 {
-    auto value = read(key, stringsType);
-    if (!value)
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(value->toString().toUtf8());
-    if (!document.isArray())
-        return std::nullopt;
-    QStringList list;
-    for (const QJsonValue &entry : document.array()) {
-        if (!entry.isString())
-            return std::nullopt;
-        list.append(entry.toString());
-    }
-    return list;
+    if (auto value = read(key, stringsType))
+        return decodeStrings(value->toString());
+    return std::nullopt;
 }
 
 std::optional<QByteArray> SettingsStore::data(const QString &key) const
@@ -311,6 +315,36 @@ bool SettingsStore::contains(const QString &key) const
     query.prepare(QStringLiteral("SELECT 1 FROM settings WHERE key = ?"));
     query.addBindValue(key);
     return query.exec() && query.next();
+}
+
+QHash<QString, QVariant> SettingsStore::values() const
+{
+    QHash<QString, QVariant> values;
+    if (!m_open)
+        return values;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT key, type, value FROM settings"))) {
+        report(QStringLiteral("cannot read the settings"), query.lastError());
+        return values;
+    }
+    while (query.next()) {
+        const QString key = query.value(0).toString();
+        const QString type = query.value(1).toString();
+        const QVariant value = query.value(2);
+        if (type == QLatin1String(stringType))
+            values.insert(key, value.toString());
+        else if (type == QLatin1String(boolType))
+            values.insert(key, value.toLongLong() != 0);
+        else if (type == QLatin1String(doubleType))
+            values.insert(key, value.toDouble());
+        else if (type == QLatin1String(dataType))
+            values.insert(key, value.toByteArray());
+        else if (type == QLatin1String(stringsType)) {
+            if (auto list = decodeStrings(value.toString()))
+                values.insert(key, *list);
+        }
+    }
+    return values;
 }
 
 bool SettingsStore::setString(const QString &key, const QString &value)

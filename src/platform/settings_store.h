@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,9 @@ public:
     std::optional<QStringList> strings(const QString &key) const;
     std::optional<QByteArray> data(const QString &key) const;
     bool contains(const QString &key) const;
+    // Every stored value by key, each as the type it was stored with (QString, bool, double,
+    // QStringList, QByteArray); one read of the whole file.
+    QHash<QString, QVariant> values() const;
 
     // Each returns false when the value could not be committed, and says so in `notice`.
     bool setString(const QString &key, const QString &value);

@@ -24,6 +24,8 @@ public:
     void reopen();
     // Closes the store, lets `change` do what it will to the file, then reopens it.
     void reopenAfter(const std::function<void(const QString &filePath)> &change);
+    // Runs the start-up migration and waits for the secret service's answer.
+    void loadSecrets();
 
 private:
     QTemporaryDir m_directory;

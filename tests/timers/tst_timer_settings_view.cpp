@@ -16,11 +16,13 @@
 
 namespace {
 
+// Each name once: the timeline holds the next UTC day as well.
 QStringList namesOf(const QList<TimelineEvent> &occurrences)
 {
     QStringList names;
     for (const TimelineEvent &occurrence : occurrences)
         names << occurrence.event.name;
+    names.removeDuplicates();
     return names;
 }
 
