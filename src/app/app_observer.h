@@ -10,7 +10,10 @@
 #include "data/timeline_renewal.h"
 #include "input/keyboard_services.h"
 #include "mainwindow/tabs.h"
+#include "platform/desktop_notifier.h"
+#include "platform/event_sound_player.h"
 #include "platform/front_app_tracker.h"
+#include "timers/reminders.h"
 #include "web/web_view_store.h"
 
 #include <QAction>
@@ -123,6 +126,9 @@ private:
     DataSourceUrls m_urls;
     TimelineClock m_clock = TimelineClock::system();
     TimelineRenewal m_timelineRenewal{eventsTimeline, m_clock, [this] { rebuildTimeline(); }};
+    DesktopNotifier m_notifier;
+    EventSoundPlayer m_sounds;
+    Reminders m_reminders{eventsTimeline, m_preferences, m_clock, m_notifier, m_sounds};
     FrontAppTracker m_frontApps;
     KeyboardServices m_keyboard;
     HotkeyDispatch m_hotkeys;
