@@ -91,6 +91,8 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
                                           "accounts login helper only"),
                            Theme::TextColors::failureNote()));
 
+    // The page fills its panel, so the flexible space pushes the last note to the bottom.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_add, &GW2Button::clicked, this, &AccountsView::add);
     showAccounts();
 }
