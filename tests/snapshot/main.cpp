@@ -1,6 +1,7 @@
 #include "snapshot_registry.h"
 #include "snapshot_stage.h"
 #include "support/temporary_settings.h"
+#include "translators/script_fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    registerScriptFonts(); // the key symbols too, as the application does at start
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders Kettlewick's widgets and pages to PNG files."));
