@@ -9,6 +9,7 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievementsCompletition,
@@ -69,12 +70,27 @@ void Timers::refresh()
         card->showMinute(m_minutes);
 }
 
+namespace {
+
+// The cards read only whether each achievement is done.
+bool sameProgress(const CompletionMap &left, const CompletionMap &right)
+{
+    return left.size() == right.size() && std::all_of(left.cbegin(), left.cend(), [&right](const AchievementCompletition &record) {
+               const auto other = right.constFind(record.id);
+               return other != right.cend() && other->done == record.done;
+           });
+}
+
+} // namespace
+
 void Timers::showProgress(const CompletionMap &achievementsCompletition, LoadGap gap)
 {
-    m_completions = achievementsCompletition;
     m_gapLine->showGap(gap);
-    // A card's reward icons are drawn from the progress it was made with.
-    qDeleteAll(std::exchange(m_cards, {}));
+    if (!sameProgress(m_completions, achievementsCompletition)) {
+        m_completions = achievementsCompletition;
+        // A card's reward icons are drawn from the progress it was made with.
+        qDeleteAll(std::exchange(m_cards, {}));
+    }
     refresh();
 }
 
