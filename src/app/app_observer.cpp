@@ -11,6 +11,7 @@
 #include "timers/watched_events_view.h"
 #include "platform/app_identity.h"
 #include "ui/seamless_window.h"
+#include "web/web_helper_client.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -70,6 +71,8 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
       m_hotkeys(preferences, m_keyboard.clipboardManager(), *this)
 {
     connect(&addAppMenuItem, &QAction::triggered, this, &AppObserver::toggleApp);
+    WebHelperClient::shared().setExitDelay(
+        std::chrono::milliseconds(qRound64(m_preferences.value(Settings::webHelperExitDelay) * 1000)));
     startLoadChain();
 
     window = &mainWindow;

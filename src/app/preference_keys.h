@@ -37,6 +37,8 @@ inline const Setting<double> timerWindowDuration{"timer.windowDuration", 3.0};  
 inline const Setting<double> timerWatchedWindowDuration{"timer.watchedWindowDuration", 3.0}; // minutes
 
 inline const Setting<QString> watchedEvents{"events.watching", {}};
+// How long the web helper outlives the last web page on screen, so closing the window gives its memory back.
+inline const Setting<double> webHelperExitDelay{"web.helperExitDelay", 30.0}; // seconds
 // The maker's feedback token is a key: its value comes from the build, never from code.
 inline const Setting<QString> feedbackToken{"feedback.token", BuildConfig::defaultFeedbackToken};
 

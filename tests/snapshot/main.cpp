@@ -1,4 +1,5 @@
 #include "snapshot_registry.h"
+#include "web/web_page_driver.h"
 #include "snapshot_stage.h"
 #include "support/temporary_settings.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useBuiltWebHelper();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders Kettlewick's widgets and pages to PNG files."));
