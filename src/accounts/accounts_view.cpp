@@ -35,9 +35,9 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
     return label;
 }
 
-QLabel *note(const QString &text, const QColor &color = Theme::text)
+QLabel *note(const QString &text, const QColor &color = Theme::TextColors::dimmed())
 {
-    return plainLabel(text, Theme::Fonts::footnote(), Theme::withOpacity(color, Theme::Opacity::dimmed));
+    return plainLabel(text, Theme::Fonts::footnote(), color);
 }
 
 // Later, not at once: the button whose press rebuilt the list is still in its click.
@@ -63,7 +63,7 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
       m_username(new GW2TextField(QStringLiteral("Username"))),
       m_password(new GW2TextField(QStringLiteral("Password"))),
       m_add(new GW2Button(QStringLiteral("Add account"))),
-      m_failure(plainLabel({}, Theme::Fonts::footnote(), Theme::red))
+      m_failure(plainLabel({}, Theme::Fonts::footnote(), Theme::TextColors::failure()))
 {
     m_password->setEchoMode(QLineEdit::Password);
     m_failure->hide();
@@ -86,8 +86,10 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
     layout->addWidget(note(QStringLiteral("** This application is designed for single account management (API key "
                                           "does not change based on account): this panel serves as secondary "
                                           "accounts login helper only"),
-                           Theme::red));
+                           Theme::TextColors::failureNote()));
 
+    // The page fills its panel, so the flexible space pushes the last note to the bottom.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_add, &GW2Button::clicked, this, &AccountsView::add);
     showAccounts();
 }

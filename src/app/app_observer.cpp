@@ -140,29 +140,104 @@ IdList AppObserver::rebuildTimeline()
     return eventsTimeline.rebuild(eventsSections.array, eventsAchievementsCompletition.array, m_preferences, m_clock);
 }
 
-// Each link is the completion of the fetch before it, so the order holds without any locking;
-// without an API key the first fetch never completes and nothing after it loads.
+// Each link is the completion of the fetch before it, so the order holds without any locking.
 void AppObserver::startLoadChain()
 {
-    allCompletedAchievements.array.clear();
-    allCompletedAchievements.fetch({}, [this](const QList<AchievementCompletition> &completions) {
-        loadScheduleAndBestiary();
-        return completions;
+    // A key saved on the API key page has been verified: its progress shows at once.
+    connect(&m_preferences, &Preferences::changed, this, [this](const QString &key) {
+        if (key == Settings::apiKey.key)
+            loadAccountProgress();
     });
+    loadAccountProgress();
+}
+
+// Link 1. Without a key, or without an answer, it goes on with no progress: the embedded
+// schedule and the bestiary still load, and every achievement counts as pending. A refused
+// key stops the chain here.
+void AppObserver::loadAccountProgress()
+{
+    allCompletedAchievements.array.clear();
+    if (!JsonFetch::isUsableKey(m_preferences.apiKey())) {
+        accountProgressArrived(LoadGap::NoApiKey);
+        return;
+    }
+    m_progressGap = LoadGap::Waiting;
+    emit loadChainMoved();
+    allCompletedAchievements.fetch(
+        {},
+        [this](const QList<AchievementCompletition> &completions) {
+            accountProgressArrived(allCompletedAchievements.lastFailure() ? LoadGap::NoAnswer : LoadGap::None);
+            return completions;
+        },
+        [this](const JsonFetch::Failure &failure) {
+            m_progressGap = failure.kind == JsonFetch::Failure::Kind::HttpStatus ? LoadGap::KeyRefused : LoadGap::NoAnswer;
+            emit loadChainMoved();
+        });
+}
+
+// The first arrival loads the documents, which narrow the progress as they come in; a later
+// one narrows it against the documents already held.
+void AppObserver::accountProgressArrived(LoadGap gap)
+{
+    m_progressGap = gap;
+    if (!m_documentsRequested) {
+        m_documentsRequested = true;
+        loadScheduleAndBestiary();
+    } else {
+        if (m_scheduleHandled)
+            narrowEventsProgress();
+        if (m_bestiaryHandled)
+            narrowBestiaryProgress(beasts.array);
+    }
+    emit loadChainMoved();
 }
 
 void AppObserver::loadScheduleAndBestiary()
 {
     eventsSections.array.clear();
-    eventsSections.fetch({}, [this](const QList<EventsSection> &sections) {
-        narrowEventsProgress();
-        return sections;
-    });
+    eventsSections.fetch(
+        {},
+        [this](const QList<EventsSection> &sections) {
+            m_scheduleHandled = true;
+            narrowEventsProgress();
+            emit loadChainMoved();
+            return sections;
+        },
+        [this](const JsonFetch::Failure &) {
+            m_scheduleHandled = true;
+            emit loadChainMoved();
+        });
     beasts.array.clear();
-    beasts.fetch({}, [this](const QList<BeastCategory> &categories) {
-        narrowBestiaryProgress(categories);
-        return categories;
-    });
+    beasts.fetch(
+        {},
+        [this](const QList<BeastCategory> &categories) {
+            m_bestiaryHandled = true;
+            narrowBestiaryProgress(categories);
+            emit loadChainMoved();
+            return categories;
+        },
+        [this](const JsonFetch::Failure &) {
+            m_bestiaryHandled = true;
+            emit loadChainMoved();
+        });
+}
+
+LoadGap AppObserver::timersGap() const
+{
+    if (!eventsSections.array.isEmpty())
+        return LoadGap::None;
+    if (m_progressGap == LoadGap::KeyRefused)
+        return LoadGap::KeyRefused; // the chain stopped before the schedule
+    return m_scheduleHandled ? LoadGap::NoAnswer : LoadGap::Waiting;
+}
+
+LoadGap AppObserver::bestiaryGap() const
+{
+    if (m_progressGap != LoadGap::None)
+        return m_progressGap;
+    if (!beasts.array.isEmpty())
+        return LoadGap::None;
+    return m_bestiaryHandled ? LoadGap::NoAnswer : LoadGap::Waiting;
 }
 
 // The first rebuild names the events' achievements; the second filters with their progress.

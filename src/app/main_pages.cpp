@@ -20,9 +20,17 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
     switch (index) {
     case translator:
         return new TranslatorView;
-    case bestiary:
-        return new Bestiary(appObserver.beasts.array, completionsById(appObserver.bestiaryCompletition.array),
-                            RemoteImageSources{appObserver.network(), appObserver.preferences()});
+    case bestiary: {
+        auto *page = new Bestiary(appObserver.beasts.array, completionsById(appObserver.bestiaryCompletition.array),
+                                  RemoteImageSources{appObserver.network(), appObserver.preferences()});
+        const auto showProgress = [&appObserver, page] {
+            page->showProgress(appObserver.beasts.array, completionsById(appObserver.bestiaryCompletition.array),
+                               appObserver.bestiaryGap());
+        };
+        showProgress();
+        QObject::connect(&appObserver, &AppObserver::loadChainMoved, page, showProgress);
+        return page;
+    }
     case internet:
         return new Internet(appObserver.webViewStore);
     case support:
@@ -33,10 +41,17 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
                                                  appObserver.clipboardManager(),
                                                  [&appObserver] { appObserver.rebuildTimeline(); },
                                                  appObserver.urls().apiBaseUrl});
-    case timers:
-        return new Timers(appObserver.eventsTimeline, completionsById(appObserver.eventsAchievementsCompletition.array),
-                          TimerCardServices{appObserver.preferences(), appObserver.clipboardManager(), appObserver.network()},
-                          appObserver.clock());
+    case timers: {
+        auto *page = new Timers(appObserver.eventsTimeline, completionsById(appObserver.eventsAchievementsCompletition.array),
+                                TimerCardServices{appObserver.preferences(), appObserver.clipboardManager(), appObserver.network()},
+                                appObserver.clock());
+        const auto showProgress = [&appObserver, page] {
+            page->showProgress(completionsById(appObserver.eventsAchievementsCompletition.array), appObserver.timersGap());
+        };
+        showProgress();
+        QObject::connect(&appObserver, &AppObserver::loadChainMoved, page, showProgress);
+        return page;
+    }
     default:
         return new GameUpdatesView;
     }

@@ -1,6 +1,8 @@
 #include "data/timeline.h"
 
 #include "app/preferences.h"
+#include "data/timeline_clock.h"
+#include "data/timeline_filter.h"
 #include "data/timeline_rotation.h"
 
 #include <algorithm>
@@ -13,17 +15,31 @@ double leadMinutes(const TimelineEvent &occurrence)
     return double(occurrence.event.lfg.value_or(0));
 }
 
+// timelineNow keeps east of UTC the minutes before the hour of the offset on the previous
+// UTC day, which can start up to an hour before the rotation does.
+constexpr qint64 earliestNowBeforeRotation = 60;
+
 } // namespace
+
+TimelineDay TimelineDay::of(const TimelineClock &clock)
+{
+    const QDateTime now = clock.now();
+    return {now.toUTC().date(), rotationStartMinute(now)};
+}
 
 IdList Timeline::rebuild(const QList<EventsSection> &sections, const QList<AchievementCompletition> &completions,
                          const Preferences &preferences, const TimelineClock &clock)
 {
     m_events.clear();
+    m_builtFor = TimelineDay::of(clock);
+    const qint64 rotationStart = m_builtFor->offsetMinutes;
+    const TimelineFilter filter(preferences, completions);
     IdList referenced;
     for (const EventsSection &section : sections) {
         if (!section.active)
             continue;
-        m_events.append(occurrences(section, completions, preferences, clock));
+        m_events.append(occurrencesBetween(section, filter, rotationStart, rotationStart - earliestNowBeforeRotation,
+                                           rotationStart + 2 * 1440));
         referenced.append(achievementIds(section));
     }
     std::stable_sort(m_events.begin(), m_events.end(),

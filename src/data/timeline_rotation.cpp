@@ -1,21 +1,30 @@
 #include "data/timeline_rotation.h"
 
-#include "data/timeline_clock.h"
 #include "data/timeline_filter.h"
 
 #include <QHash>
 #include <QSet>
 #include <QtNumeric>
 
+#include <limits>
+
 namespace {
 
 constexpr qint64 minutesPerDay = 1440;
 
-// Walks one section's slots, collecting the occurrences of the events that the filter shows.
+// Floor division, for days before the first one.
+qint64 daysBefore(qint64 minutes)
+{
+    return minutes >= 0 ? minutes / minutesPerDay : -((-minutes + minutesPerDay - 1) / minutesPerDay);
+}
+
+// Walks one day's slots of a section, collecting the occurrences that start in
+// [first, last] of the events that the filter shows.
 class RotationWalk {
 public:
-    RotationWalk(const EventsSection &section, const TimelineFilter &filter, qint64 startMinute)
-        : m_section(section), m_filter(filter), m_minute(startMinute)
+    RotationWalk(const EventsSection &section, const TimelineFilter &filter, qint64 startMinute, qint64 first,
+                 qint64 last, QList<TimelineEvent> &found)
+        : m_section(section), m_filter(filter), m_minute(startMinute), m_first(first), m_last(last), m_found(found)
     {
         for (const Event &event : section.segments) {
             if (!m_events.contains(event.id)) // a slot names the first event with its id
@@ -23,17 +32,41 @@ public:
         }
     }
 
-    // Handles the slot and advances the clock; false when the clock cannot advance any more.
+    // Handles the slot and advances the clock; false when the walk is over: the clock
+    // cannot advance any more, or it has passed the last start wanted.
     bool visit(const EventTimelineData &slot)
     {
-        const Event *event = m_events.value(slot.eventId);
-        if (event && m_filter.shows(*event, m_section))
-            m_found.append(occurrence(*event, slot.eventId));
-        return !qAddOverflow(m_minute, slot.durationMinutes, &m_minute);
+        if (m_minute >= m_first) {
+            const Event *event = m_events.value(slot.eventId);
+            if (event && m_filter.shows(*event, m_section))
+                m_found.append(occurrence(*event, slot.eventId));
+        }
+        return !qAddOverflow(m_minute, slot.durationMinutes, &m_minute) && m_minute <= m_last;
     }
 
-    qint64 minute() const { return m_minute; }
-    QList<TimelineEvent> found() const { return m_found; }
+    // The Part's walk: the partial slots, then whole passes until the day is filled.
+    void walkDay()
+    {
+        const qint64 dayEnd = m_minute + minutesPerDay;
+        for (const EventTimelineData &slot : m_section.sequences.partial) {
+            if (!visit(slot))
+                return;
+        }
+        const QList<EventTimelineData> &pattern = m_section.sequences.pattern;
+        // With positive durations a day never needs this many; broken ones must not run away.
+        const qint64 patternSlotLimit = 2 * minutesPerDay + pattern.size();
+        qint64 patternSlots = 0;
+        while (!pattern.isEmpty()) {
+            const qint64 passStart = m_minute;
+            for (const EventTimelineData &slot : pattern) {
+                if (!visit(slot))
+                    return;
+            }
+            patternSlots += pattern.size();
+            if (dayEnd < m_minute || m_minute <= passStart || patternSlots > patternSlotLimit)
+                return;
+        }
+    }
 
 private:
     TimelineEvent occurrence(const Event &event, qint64 eventId) const
@@ -47,36 +80,34 @@ private:
     const TimelineFilter &m_filter;
     QHash<qint64, const Event *> m_events;
     qint64 m_minute;
-    QList<TimelineEvent> m_found;
+    qint64 m_first;
+    qint64 m_last;
+    QList<TimelineEvent> &m_found;
 };
 
 } // namespace
 
-QList<TimelineEvent> occurrences(const EventsSection &section, const QList<AchievementCompletition> &completions,
-                                 const Preferences &preferences, const TimelineClock &clock)
+QList<TimelineEvent> occurrences(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart)
 {
-    const TimelineFilter filter(preferences, completions);
-    RotationWalk walk(section, filter, rotationStartMinute(clock));
-    for (const EventTimelineData &slot : section.sequences.partial) {
-        if (!walk.visit(slot))
-            return walk.found();
+    QList<TimelineEvent> found;
+    RotationWalk(section, filter, rotationStart, std::numeric_limits<qint64>::min(),
+                 std::numeric_limits<qint64>::max(), found)
+        .walkDay();
+    return found;
+}
+
+QList<TimelineEvent> occurrencesBetween(const EventsSection &section, const TimelineFilter &filter,
+                                        qint64 rotationStart, qint64 from, qint64 to)
+{
+    QList<TimelineEvent> found;
+    for (qint64 day = daysBefore(from - rotationStart); rotationStart + day * minutesPerDay < to; ++day) {
+        const qint64 dayStart = rotationStart + day * minutesPerDay;
+        // A day's last pass may run into the next day, whose own rotation holds those starts.
+        RotationWalk(section, filter, dayStart, std::max(from, dayStart), std::min(to, dayStart + minutesPerDay) - 1,
+                     found)
+            .walkDay();
     }
-    const QList<EventTimelineData> &pattern = section.sequences.pattern;
-    // With positive durations a day never needs this many; broken ones must not run away.
-    const qint64 patternSlotLimit = 2 * minutesPerDay + pattern.size();
-    qint64 patternSlots = 0;
-    while (!pattern.isEmpty()) {
-        const qint64 passStart = walk.minute();
-        for (const EventTimelineData &slot : pattern) {
-            if (!walk.visit(slot))
-                return walk.found();
-        }
-        patternSlots += pattern.size();
-        const bool dayFilled = rotationStartMinute(clock) + minutesPerDay < walk.minute();
-        if (dayFilled || walk.minute() <= passStart || patternSlots > patternSlotLimit)
-            break;
-    }
-    return walk.found();
+    return found;
 }
 
 IdList achievementIds(const EventsSection &section)

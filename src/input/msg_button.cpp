@@ -50,7 +50,7 @@ MsgButton::MsgButton(std::function<void()> action, const QString &message, const
     : QWidget(parent),
       m_button(new GW2Button(label)),
       m_feedbackLabel(themedLabel({}, Theme::Fonts::footnote(),
-                                  Theme::withOpacity(Theme::text, Theme::Opacity::secondaryText)))
+                                  Theme::TextColors::secondary()))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -62,7 +62,7 @@ void WaypointButton::paintEvent(QPaintEvent *)
     painter.drawPixmap(image, Assets::pixmap(QStringLiteral("waypoint"), image.size(), devicePixelRatioF()));
     if (text().isEmpty())
         return;
-    painter.setPen(Theme::withOpacity(Theme::text, Theme::Opacity::secondaryText));
+    painter.setPen(Theme::TextColors::secondary());
     const QRect label = rect().adjusted(image.right() + 1 + textGap, 0, 0, 0);
     painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text());
 }

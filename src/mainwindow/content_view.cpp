@@ -96,7 +96,7 @@ QWidget *ContentView::buildTitleBar(std::function<void()> close)
     row->addWidget(themedLabel(QStringLiteral("Kettlewick"), Theme::Fonts::title(), Theme::productTitle));
     m_pageTitle = themedLabel({}, Theme::Fonts::title());
     row->addWidget(m_pageTitle);
-    m_hotkey = themedLabel({}, Theme::Fonts::body(), Theme::withOpacity(Theme::text, Theme::Opacity::secondaryText));
+    m_hotkey = themedLabel({}, Theme::Fonts::body(), Theme::TextColors::secondary());
     row->addWidget(m_hotkey);
     row->addStretch(1);
 

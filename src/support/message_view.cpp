@@ -20,7 +20,9 @@ const QString failed = QStringLiteral("Task failed...retry later...");
 
 QLabel *statusLine(const QColor &color)
 {
-    QLabel *label = themedLabel(QString(), Theme::Fonts::body(), Theme::withOpacity(color, statusOpacity));
+    QLabel *label = themedLabel(QString(), Theme::Fonts::body(),
+                                 Theme::readableText(color, statusOpacity, Theme::Backdrops::page,
+                                                     Theme::Fonts::pixelSize(Theme::Fonts::body())));
     label->setTextFormat(Qt::PlainText);
     return label;
 }

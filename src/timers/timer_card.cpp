@@ -69,7 +69,8 @@ QWidget *TimerCard::firstLine() const
     QHBoxLayout *row = rowOf(line, lineSpacing);
     row->addWidget(themedLabel(m_occurrence.event.name, Theme::Fonts::button()), 0, Qt::AlignBaseline);
     row->addWidget(themedLabel(m_occurrence.sectionName, Theme::Fonts::footnote(),
-                               Theme::withOpacity(Theme::text, Theme::Opacity::secondaryText)),
+                               Theme::TextColors::onCard(Theme::text, Theme::Opacity::secondaryText,
+                                                         m_occurrence.event.backgroundColor())),
                    0, Qt::AlignBaseline);
     row->addStretch();
     return line;
@@ -128,7 +129,8 @@ void TimerCard::colourTimes(bool gathering)
     m_gathering = gathering;
     setTextColor(*m_startTime, gathering ? Theme::orange : Theme::text);
     if (m_lfgText)
-        setTextColor(*m_lfgText, Theme::withOpacity(gathering ? Theme::red : Theme::text, lfgOpacity));
+        setTextColor(*m_lfgText, Theme::TextColors::onCard(gathering ? Theme::red : Theme::text, lfgOpacity,
+                                                           m_occurrence.event.backgroundColor()));
 }
 
 void TimerCard::paintEvent(QPaintEvent *)

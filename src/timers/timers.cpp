@@ -2,11 +2,14 @@
 
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
+#include "timers/load_gap_line.h"
 #include "ui/gw2_text_field.h"
 #include "ui/theme.h"
 #include "ui/vertical_scroller.h"
 
 #include <QVBoxLayout>
+
+#include <utility>
 
 Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievementsCompletition,
                const TimerCardServices &services, const TimelineClock &clock, QWidget *parent)
@@ -16,6 +19,11 @@ Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievements
       m_services(services),
       m_clock(clock),
       m_search(new GW2TextField(QStringLiteral("Search"))),
+      m_gapLine(new LoadGapLine({
+          .waiting = QStringLiteral("Loading the day's events\u2026"),
+          .noApiKey = QStringLiteral("No API key yet. Enter one in Settings \u2192 API Key."),
+          .noAnswer = QStringLiteral("The event schedule did not load. It is tried again at the next start."),
+      })),
       m_cardLayout(new QVBoxLayout)
 {
     auto *cards = new QWidget;
@@ -28,6 +36,7 @@ Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievements
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(Theme::Metrics::spacing);
     layout->addWidget(m_search);
+    layout->addWidget(m_gapLine);
     layout->addWidget(m_scroller, 1);
 
     // Only a click gives the field the keyboard: opened beside the game, the page takes none,
@@ -58,6 +67,15 @@ void Timers::refresh()
     showCards(shownOccurrences());
     for (TimerCard *card : std::as_const(m_cards))
         card->showMinute(m_minutes);
+}
+
+void Timers::showProgress(const CompletionMap &achievementsCompletition, LoadGap gap)
+{
+    m_completions = achievementsCompletition;
+    m_gapLine->showGap(gap);
+    // A card's reward icons are drawn from the progress it was made with.
+    qDeleteAll(std::exchange(m_cards, {}));
+    refresh();
 }
 
 // Only the event name is searched, never the section's.

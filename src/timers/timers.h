@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/load_gap.h"
 #include "timers/timer_card.h"
 
 #include <QTimer>
 #include <QWidget>
 
 class GW2TextField;
+class LoadGapLine;
 class QVBoxLayout;
 class Timeline;
 class TimelineClock;
@@ -14,7 +16,8 @@ class VerticalScroller;
 // The "Timers" tab: a search field over the occurrences that gather within the shown window
 // ("timer.windowDuration" hours), one card each, earliest first. While shown it follows the
 // clock every second; cards that stay are kept as they are (with their scroll position and
-// any running feedback), so a tick only adds, removes and recolours.
+// any running feedback), so a tick only adds, removes and recolours. Without a schedule it
+// says in one line why.
 class Timers : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +31,10 @@ public:
 
     // Re-reads the clock and the timeline and brings the cards up to date; the tick calls it.
     void refresh();
+    // New progress from the account (a key was saved): every card shows it, and the line
+    // above the list tells what is still missing.
+    void showProgress(const CompletionMap &achievementsCompletition, LoadGap gap);
+    LoadGapLine *gapLine() const { return m_gapLine; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,6 +50,7 @@ private:
     const TimelineClock &m_clock;
     int m_minutes = 0;
     GW2TextField *m_search;
+    LoadGapLine *m_gapLine;
     QVBoxLayout *m_cardLayout;
     VerticalScroller *m_scroller;
     QList<TimerCard *> m_cards; // in the order shown, which is timeline order

@@ -2,7 +2,6 @@
 
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
-#include "timers/occurrence_minutes.h"
 #include "ui/themed_label.h"
 #include "ui/vertical_scroller.h"
 
@@ -27,14 +26,6 @@ protected:
 
 } // namespace
 
-WatchUrgency watchUrgency(const TimelineEvent &occurrence, int minutes)
-{
-    if (gatheringMinute(occurrence) > minutes)
-        return WatchUrgency::startingNext;
-    const double start = occurrence.id + double(occurrence.event.lfg.value_or(0));
-    return start > minutes + 1 ? WatchUrgency::timeToLfg : WatchUrgency::startingNow;
-}
-
 QColor urgencyColor(WatchUrgency urgency)
 {
     switch (urgency) {
@@ -46,19 +37,6 @@ QColor urgencyColor(WatchUrgency urgency)
         return Theme::red;
     }
     return Theme::white;
-}
-
-QString urgencyTooltip(WatchUrgency urgency)
-{
-    switch (urgency) {
-    case WatchUrgency::startingNext:
-        return QStringLiteral("Starting next");
-    case WatchUrgency::timeToLfg:
-        return QStringLiteral("Time to LFG");
-    case WatchUrgency::startingNow:
-        return QStringLiteral("Starting NOW");
-    }
-    return {};
 }
 
 WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timers/watch_urgency.h"
 #include "timers/watched_events.h"
 
 #include <QColor>
@@ -13,13 +14,7 @@ class Timeline;
 class TimelineClock;
 struct TimelineEvent;
 
-// How close a watched occurrence is: it gathers later, its group is gathering, or it
-// starts within the minute.
-enum class WatchUrgency { startingNext, timeToLfg, startingNow };
-
-WatchUrgency watchUrgency(const TimelineEvent &occurrence, int minutes);
 QColor urgencyColor(WatchUrgency urgency);
-QString urgencyTooltip(WatchUrgency urgency);
 
 // The content of the small window over the game: the watched events that gather within
 // the watched window ("timer.watchedWindowDuration" minutes), one row each, coloured by

@@ -29,7 +29,7 @@ void Tabber::addTabButton(QAbstractButton *button)
     m_buttons << button;
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
-    setTextColor(*button, Theme::text); // for titles that bring no colour of their own
+    setTextColor(*button, Theme::TextColors::tabTitle()); // for titles that bring no colour of their own
     connect(button, &QAbstractButton::clicked, this, [this, index] { press(index); });
 }
 

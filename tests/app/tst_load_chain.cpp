@@ -1,8 +1,19 @@
 #include "app/app_observer.h"
+#include "mainwindow/content_view.h"
+#include "settings/api_settings_view.h"
+#include "settings/editable.h"
+#include "settings/settings_view.h"
 #include "support/loopback_http_server.h"
 #include "support/temporary_settings.h"
+#include "timers/bestiary.h"
+#include "timers/load_gap_line.h"
+#include "timers/timers.h"
+#include "ui/gw2_button.h"
+#include "ui/gw2_text_field.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -41,6 +52,21 @@ QStringList shownNames(const Timeline &timeline)
     return names;
 }
 
+const QString savedKey = QStringLiteral("A1B2C3D4-0000-4000-8000-000000000000");
+
+// The events of the listed cards that still offer achievements to do.
+QStringList withAchievementsToDo(const Timers &page)
+{
+    QStringList names;
+    for (const TimerCard *card : page.cards()) {
+        for (const QLabel *label : card->rewardLabels()) {
+            if (label->toolTip() == QStringLiteral("Gain achievements"))
+                names << card->occurrence().event.name;
+        }
+    }
+    return names;
+}
+
 // The three sources on one loopback server, and the application's state built against it.
 class LoadChain {
 public:
@@ -54,9 +80,22 @@ public:
     AppObserver &start()
     {
         const QString base = server.baseUrl();
-        observer = std::make_unique<AppObserver>(mainWindow, settings.preferences(), settings.secureStore(), network,
-                                                 DataSourceUrls{base, base + eventsDocument, base + beastsDocument});
+        return start(DataSourceUrls{base, base + eventsDocument, base + beastsDocument});
+    }
+
+    AppObserver &start(const DataSourceUrls &urls)
+    {
+        observer = std::make_unique<AppObserver>(mainWindow, settings.preferences(), settings.secureStore(), network, urls);
         return *observer;
+    }
+
+    // The page of main-window tab `index`, opened as the player opens it.
+    template <typename Page>
+    Page *open(int index, const QString &title)
+    {
+        observer->tabs.select(index, title);
+        auto *content = mainWindow.findChild<ContentView *>();
+        return content ? qobject_cast<Page *>(content->page()) : nullptr;
     }
 
     TemporarySettings settings;
@@ -124,14 +163,118 @@ private slots:
         QCOMPARE(chain.server.requests().size(), 3);
     }
 
-    void withoutAKeyNothingIsRequested()
+    // Without a key the account is never asked, yet the schedule and the bestiary load and
+    // every achievement counts as pending; so does an account that gives no answer.
+    void withoutProgressTheDocumentsStillLoad_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<QByteArray>>("accountRequests");
+        QTest::addColumn<int>("bestiaryGap");
+        QTest::newRow("no key") << QString() << QList<QByteArray>{} << int(LoadGap::NoApiKey);
+        QTest::newRow("no answer") << savedKey << QList<QByteArray>{accountAchievements, accountAchievements}
+                                   << int(LoadGap::NoAnswer);
+    }
+
+    void withoutProgressTheDocumentsStillLoad()
+    {
+        QFETCH(QString, key);
+        QFETCH(QList<QByteArray>, accountRequests);
+        QFETCH(int, bestiaryGap);
+        LoadChain chain;
+        chain.server.serve(accountAchievements, CannedResponse{200, {}, "application/json", true});
+        Preferences &preferences = chain.settings.preferences();
+        QVERIFY(preferences.setString(Settings::apiKey.key, key));
+        QVERIFY(preferences.setBoolean(Settings::timerIsEvent.key, false));
+        QVERIFY(preferences.setBoolean(Settings::timerHasAchievements.key, true));
+        AppObserver &observer = chain.start();
+
+        QTRY_COMPARE(observer.beasts.array.size(), 2);
+        QTRY_VERIFY(!observer.eventsTimeline.events().isEmpty());
+        QList<QByteArray> asked = chain.server.targets();
+        QCOMPARE(asked.removeAll(accountAchievements), accountRequests.size()); // Qt sends a dropped GET once more
+        QCOMPARE(QSet<QByteArray>(asked.cbegin(), asked.cend()), QSet<QByteArray>({eventsDocument, beastsDocument}));
+        QVERIFY(observer.eventsAchievementsCompletition.array.isEmpty());
+        QVERIFY(observer.bestiaryCompletition.array.isEmpty());
+        QCOMPARE(shownNames(observer.eventsTimeline), (QStringList{"Karka Queen", "Tequatl the Sunless", "Triple Trouble"}));
+        QCOMPARE(observer.timersGap(), LoadGap::None);
+        QCOMPARE(int(observer.bestiaryGap()), bestiaryGap);
+    }
+
+    void firstStartWithoutAKeyListsTheEmbeddedSchedule()
     {
         LoadChain chain;
+        AppObserver &observer = chain.start(DataSourceUrls{chain.server.baseUrl(), QStringLiteral("qrc:/documents/events.json"),
+                                                           QStringLiteral("qrc:/documents/categories/beasts.json")});
+        auto *timers = chain.open<Timers>(1, QStringLiteral("Timers"));
+        QVERIFY(timers);
+        // A world boss every 15 minutes: the 3 hours of the window hold at least 12 of them.
+        QTRY_VERIFY(timers->cards().size() >= 12);
+        QVERIFY(timers->gapLine()->isHidden());
+        QSet<QString> scheduled;
+        for (const EventsSection &section : observer.eventsSections.array) {
+            for (const Event &event : section.segments)
+                scheduled << event.name;
+        }
+        for (const TimerCard *card : timers->cards())
+            QVERIFY2(scheduled.contains(card->occurrence().event.name), qPrintable(card->occurrence().event.name));
+        QVERIFY(!withAchievementsToDo(*timers).isEmpty()); // with no progress, all of them are to do
+
+        auto *bestiary = chain.open<Bestiary>(3, QStringLiteral("Bestiary"));
+        QVERIFY(bestiary);
+        QVERIFY(bestiary->tabber()->count() > 0);
+        QVERIFY(!bestiary->tabber()->isHidden());
+        QVERIFY(!bestiary->gapLine()->isHidden());
+        QCOMPARE(bestiary->gapLine()->text(),
+                 QStringLiteral("No API key yet, so every race shows locked. Enter one in Settings \u2192 API Key."));
+        QVERIFY(chain.server.requests().isEmpty());
+    }
+
+    // The player saves a new key and goes straight to the timers, before the account has
+    // answered: the open page takes the progress when it comes.
+    void aSavedKeyShowsItsProgressAtOnce()
+    {
+        LoadChain chain;
+        chain.server.serveInTurn(accountAchievements,
+                                 {{200, "[]"}, {200, fixture("account_achievements.json"), "application/json", false, 1500}});
+        chain.server.serveJson("/v2/account", R"({"id": "A-1", "name": "Rook.4821", "age": 20160000, "world": 2003,
+            "created": "2015-01-01T00:00:00Z", "access": ["GuildWars2"], "guilds": [], "commander": false,
+            "fractal_level": 100, "daily_ap": 5000, "monthly_ap": 600, "wvw_rank": 250})");
+        Preferences &preferences = chain.settings.preferences();
+        QVERIFY(preferences.setString(Settings::apiKey.key, savedKey));
+        QVERIFY(preferences.setNumber(Settings::timerWindowDuration.key, 6));
         AppObserver &observer = chain.start();
-        QTest::qWait(300);
-        QCOMPARE(chain.server.requests().size(), 0);
-        QCOMPARE(observer.allCompletedAchievements.activeRequests(), 0);
-        QVERIFY(observer.eventsTimeline.events().isEmpty());
+        QTRY_VERIFY(!observer.eventsTimeline.events().isEmpty());
+
+        auto *settings = chain.open<SettingsView>(6, QStringLiteral("Settings"));
+        QVERIFY(settings);
+        settings->press(SettingsView::ApiKey);
+        Editable *editable = qobject_cast<ApiSettingsView *>(settings->currentContent())->editable();
+        QTest::mouseClick(editable->editButton(), Qt::LeftButton);
+        const QString newKey = QStringLiteral("F00DF00D-1111-4111-8111-111111111111");
+        editable->field()->setText(newKey);
+        QSignalSpy checked(editable, &Editable::checked);
+        QTest::mouseClick(editable->confirmButton(), Qt::LeftButton);
+        QVERIFY(checked.wait());
+        QCOMPARE(preferences.apiKey(), newKey);
+
+        auto *timers = chain.open<Timers>(1, QStringLiteral("Timers"));
+        QVERIFY(timers);
+        QVERIFY(withAchievementsToDo(*timers).contains("Triple Trouble"));
+        // Triple Trouble's only achievement is done on this account.
+        QTRY_VERIFY_WITH_TIMEOUT(!withAchievementsToDo(*timers).contains("Triple Trouble"), 15000);
+        QVERIFY(withAchievementsToDo(*timers).contains("Karka Queen"));
+        QCOMPARE(chain.mainWindow.findChild<ContentView *>()->page(), timers); // never reopened
+
+        const QList<RecordedRequest> requests = chain.server.requests();
+        QList<QByteArray> progressKeys;
+        for (const RecordedRequest &request : requests) {
+            if (request.target == accountAchievements)
+                progressKeys << request.header("Authorization");
+        }
+        QCOMPARE(progressKeys, (QList<QByteArray>{"Bearer " + savedKey.toLatin1(), "Bearer " + newKey.toLatin1()}));
+        QCOMPARE(idsOf(observer.eventsAchievementsCompletition.array), (IdList{3100, 2950, 3000, 1840}));
+        QCOMPARE(idsOf(observer.bestiaryCompletition.array), (IdList{6003, 6051}));
+        QCOMPARE(requests.size(), 5); // the documents were not asked for again
     }
 
     void anErrorObjectStopsTheChainAtTheAccount()
@@ -146,6 +289,10 @@ private slots:
         QVERIFY(observer.allCompletedAchievements.array.isEmpty());
         QVERIFY(observer.eventsSections.array.isEmpty());
         QVERIFY(observer.eventsTimeline.events().isEmpty());
+        QCOMPARE(observer.timersGap(), LoadGap::KeyRefused);
+        auto *timers = chain.open<Timers>(1, QStringLiteral("Timers"));
+        QVERIFY(timers->cards().isEmpty());
+        QCOMPARE(timers->gapLine()->text(), LoadGapLine::keyRefusedText);
     }
 
     void aBrokenScheduleLeavesNoTimelineButTheBestiaryNarrows()

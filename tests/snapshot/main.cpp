@@ -2,6 +2,7 @@
 #include "web/web_page_driver.h"
 #include "snapshot_stage.h"
 #include "support/temporary_settings.h"
+#include "translators/script_fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     useBuiltWebHelper();
+    registerScriptFonts(); // the key symbols too, as the application does at start
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders Kettlewick's widgets and pages to PNG files."));

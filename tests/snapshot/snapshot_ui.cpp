@@ -190,7 +190,8 @@ const SnapshotRegistration horizontalTabbers{{
     [](SnapshotContext &) -> QWidget * {
         const auto note = [](const QString &content) { return [content] { return paragraph(content); }; };
         auto *normal = new HorizontalTabber({TabberItem(QStringLiteral("In Game"), note(QStringLiteral("Send a few gold to the maker's account in game."))),
-                                             TabberItem(QStringLiteral("Tip"), note(QStringLiteral("Tip jar")))},
+                                             TabberItem(QStringLiteral("Tip"), note(QStringLiteral("Tip jar"))),
+                                             TabberItem(QStringLiteral("Credits"), note(QStringLiteral("Thanks")))},
                                             0, false, Tabber::StartContent::Empty);
         auto *titles = new HorizontalTabber({TabberItem(QStringLiteral("Bug report"), note(QStringLiteral("Describe what went wrong."))),
                                              TabberItem(QStringLiteral("Suggestion"), note(QStringLiteral("Tell what you miss."))),
@@ -199,6 +200,11 @@ const SnapshotRegistration horizontalTabbers{{
         normal->setFixedHeight(130);
         titles->setFixedHeight(130);
         return column({normal, titles});
+    },
+    // Each row shows its three states: chosen, idle and, last, under the pointer.
+    [](QWidget *subject) {
+        for (auto *tabber : subject->findChildren<HorizontalTabber *>())
+            SnapshotActions::hover(tabber->tabButton(2));
     },
 }};
 

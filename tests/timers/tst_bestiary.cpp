@@ -1,6 +1,7 @@
 #include "timers/bestiary.h"
 #include "timers/bestiary_race_card.h"
 #include "timers/bestiary_wiki_panel.h"
+#include "timers/load_gap_line.h"
 #include "ui/remote_image.h"
 #include "ui/remote_image_view.h"
 #include "ui/tabber_panel.h"
@@ -221,6 +222,29 @@ private slots:
         for (const BestiaryRaceCard *card : shownCards(bestiary))
             names << card->race().id;
         QCOMPARE(names, QStringList({"Risen", "Ghost"}));
+    }
+
+    // Progress that comes in while the page is open unlocks its races in place; the chosen
+    // tab stays, and the line about the missing key goes.
+    void progressArrivingLaterShowsInTheOpenTab()
+    {
+        const QList<BeastCategory> categories{{"Beasts", {race("Wolf", 283)}}, {"Undead", {race("Risen", 301)}}};
+        Bestiary bestiary(categories, {}, images(), m_server.baseUrl());
+        show(bestiary);
+        bestiary.showProgress(categories, {}, LoadGap::NoApiKey);
+        QVERIFY(bestiary.gapLine()->isVisible());
+        QVERIFY(bestiary.gapLine()->text().contains(QStringLiteral("Settings \u2192 API Key")));
+        bestiary.tabber()->press(1);
+        QVERIFY(!shownCards(bestiary).first()->isHighlighted());
+
+        bestiary.showProgress(categories, progressOf({{301, true}}), LoadGap::None);
+        QCOMPARE(bestiary.tabber()->selected(), 1);
+        const QList<BestiaryRaceCard *> cards = shownCards(bestiary);
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.first()->race().id, QString("Risen"));
+        QVERIFY(cards.first()->isHighlighted());
+        QVERIFY(cards.first()->isVisible());
+        QVERIFY(bestiary.gapLine()->isHidden());
     }
 
     void noBestiaryDataGivesNoTabs()

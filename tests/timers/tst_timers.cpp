@@ -95,8 +95,9 @@ private slots:
         QTest::addColumn<QColor>("lfgColor");
 
         const QColor white = Theme::text;
-        const QColor faded = Theme::withOpacity(Theme::text, 0.6);
-        const QColor red = Theme::withOpacity(Theme::red, 0.6);
+        // Named at opacity 0.6; the card makes them readable on its colour.
+        const QColor faded = Theme::text;
+        const QColor red = Theme::red;
         const std::optional<qint64> lead = 10;
         QTest::newRow("before gathering") << 599 << lead << "get there by 10:00 to LFG" << white << faded;
         QTest::newRow("at the gathering minute") << 600 << lead << "get there by 10:00 to LFG" << Theme::orange << red;
@@ -124,7 +125,8 @@ private slots:
         QCOMPARE(card->lfgLabel() != nullptr, !lfgText.isEmpty());
         if (card->lfgLabel()) {
             QCOMPARE(card->lfgLabel()->text(), lfgText);
-            QCOMPARE(textColor(card->lfgLabel()), lfgColor);
+            const QColor section = scheduledEvent(1, QStringLiteral("The Shatterer"), lfg).backgroundColor();
+            QCOMPARE(textColor(card->lfgLabel()), Theme::TextColors::onCard(lfgColor, 0.6, section));
         }
     }
 
