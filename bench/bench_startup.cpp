@@ -104,7 +104,12 @@ public:
                      double &restCpu)
     {
         QProcess bare;
+        QElapsedTimer clock;
+        clock.start();
         bare.start(QStringLiteral(BARE_WINDOW), {QStringLiteral("--tick")});
+        // Mapped, it takes the focus; the overlay then shows over the game.
+        if (m_maps.waitForFirstMap(bare.processId(), clock, patienceMs) < 0)
+            return false;
         m_game.activate();
         KettlewickProcess application(m_stage.configHome());
         if (!application.start() || !QTest::qWaitFor([&] { return application.mapped().first(); }, patienceMs))

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QTextStream>
 
 using WebProtocol::Message;
@@ -73,8 +74,10 @@ WebHelperClient::~WebHelperClient()
     disconnect(&m_process, nullptr, this, nullptr);
     if (m_socket)
         m_socket->disconnectFromServer();
-    if (isRunning() && !m_process.waitForFinished(stopGraceMs))
+    if (isRunning() && !m_process.waitForFinished(stopGraceMs)) {
         m_process.kill();
+        m_process.waitForFinished(stopGraceMs);
+    }
 }
 
 quint32 WebHelperClient::addView(std::function<void(const Message &)> receive)
@@ -127,10 +130,11 @@ void WebHelperClient::reload()
 
 void WebHelperClient::start()
 {
-    // The name is this process's own; nobody else can listen there, and only this user may connect.
+    // In the user's own runtime folder, under a name of this process's; only this user may
+    // connect, and only the helper it started is let in.
     static int serial = 0;
-    const QString name
-        = QStringLiteral("kettlewick-web-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+    const QString name = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+        + QStringLiteral("/kettlewick-web-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
     QLocalServer::removeServer(name);
     if (!m_server.listen(name)) {
         report(QStringLiteral("cannot listen at ") + name + QStringLiteral(": ") + m_server.errorString());
