@@ -103,6 +103,7 @@ QWidget *ContentView::buildTitleBar(std::function<void()> close)
     auto *closeButton = new ImageButton(QStringLiteral("close"), QStringLiteral("close.selected"), {closeIcon, closeIcon});
     closeButton->setBackground(QStringLiteral("close.bg"), {closeWidth, titleBarHeight});
     closeButton->setToolTip(QStringLiteral("Close"));
+    closeButton->setAccessibleName(QStringLiteral("Close"));
     connect(closeButton, &QAbstractButton::clicked, this, std::move(close));
     m_closeButton = closeButton;
     row->addWidget(closeButton);
