@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString accountAchievementsPath = QStringLiteral("/v2/account/achievements");
@@ -117,6 +119,12 @@ void AppObserver::startLoadChain()
 // key stops the chain here.
 void AppObserver::loadAccountProgress()
 {
+    // One fetch at a time, or the two would mix their counts and the later one never
+    // complete: a key saved while one is out is asked for once it is back.
+    if (allCompletedAchievements.activeRequests() > 0) {
+        m_progressAskedAgain = true;
+        return;
+    }
     allCompletedAchievements.array.clear();
     if (!JsonFetch::isUsableKey(m_preferences.apiKey())) {
         accountProgressArrived(LoadGap::NoApiKey);
@@ -128,12 +136,21 @@ void AppObserver::loadAccountProgress()
         {},
         [this](const QList<AchievementCompletition> &completions) {
             accountProgressArrived(allCompletedAchievements.lastFailure() ? LoadGap::NoAnswer : LoadGap::None);
+            askForProgressAgainIfWanted();
             return completions;
         },
         [this](const JsonFetch::Failure &failure) {
             m_progressGap = failure.kind == JsonFetch::Failure::Kind::HttpStatus ? LoadGap::KeyRefused : LoadGap::NoAnswer;
             emit loadChainMoved();
+            askForProgressAgainIfWanted();
         });
+}
+
+void AppObserver::askForProgressAgainIfWanted()
+{
+    // After the fetcher has taken the completion's result, so the new fetch starts clean.
+    if (std::exchange(m_progressAskedAgain, false))
+        QMetaObject::invokeMethod(this, &AppObserver::loadAccountProgress, Qt::QueuedConnection);
 }
 
 // The first arrival loads the documents, which narrow the progress as they come in; a later

@@ -73,13 +73,14 @@ QWidget *ContentView::buildTitleBar(std::function<void()> close)
     row->addWidget(themedLabel(QStringLiteral("Kettlewick"), Theme::Fonts::title(), Theme::productTitle));
     m_pageTitle = themedLabel({}, Theme::Fonts::title());
     row->addWidget(m_pageTitle);
-    m_hotkey = themedLabel({}, Theme::Fonts::keys(), Theme::TextColors::secondary());
+    m_hotkey = themedLabel({}, Theme::Fonts::body(), Theme::TextColors::secondary());
     row->addWidget(m_hotkey);
     row->addStretch(1);
 
     auto *closeButton = new ImageButton(QStringLiteral("close"), QStringLiteral("close.selected"), {closeIcon, closeIcon});
     closeButton->setBackground(QStringLiteral("close.bg"), {closeWidth, titleBarHeight});
     closeButton->setToolTip(QStringLiteral("Close"));
+    closeButton->setAccessibleName(QStringLiteral("Close"));
     connect(closeButton, &QAbstractButton::clicked, this, std::move(close));
     m_closeButton = closeButton;
     row->addWidget(closeButton);

@@ -1,9 +1,31 @@
 #include "secure_store.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
 namespace {
+
+// A locked keyring answers a lookup as if the item did not exist; the secret service
+// still lists the item, among the locked ones, by the attributes QtKeychain stores it under.
+bool lockedItemExists(const QString &service, const QString &key)
+{
+    using Attributes = QMap<QString, QString>;
+    static const QMetaType registered = qDBusRegisterMetaType<Attributes>();
+    Q_UNUSED(registered)
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    search << QVariant::fromValue(Attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), key}});
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
+        return false;
+    return !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).isEmpty();
+}
 
 SecureResult resultOf(const QKeychain::Job &job)
 {
@@ -40,6 +62,8 @@ SecureResult SecureStore::read(const QString &key) const
     SecureResult result = runJob(job);
     if (result.ok())
         result.text = job.textData();
+    else if (result.status == SecureResult::NotFound && lockedItemExists(m_service, key))
+        result = {SecureResult::Failed, {}, QStringLiteral("the keyring is locked")};
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/timeline.h"
 #include "timers/watch_urgency.h"
 #include "timers/watched_events.h"
 
@@ -11,9 +12,7 @@ class DoneToday;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
-struct TimelineEvent;
 
 QColor urgencyColor(WatchUrgency urgency);
 
@@ -45,7 +44,7 @@ private:
         bool operator==(const RowState &) const = default;
     };
 
-    void showRows(const QList<TimelineEvent> &occurrences);
+    void showRows(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     Preferences &m_preferences;

@@ -98,6 +98,17 @@ QColor chosenTab()
     return Contrast::over(withOpacity(tabYellow, 0.3), page);
 }
 
+QColor badge()
+{
+    // Contrast is symmetric: the red that white reads on is the red made readable on white.
+    return readableText(red, 1, white, Fonts::pixelSize(Fonts::footnote()));
+}
+
+QColor hotkeyCell()
+{
+    return Contrast::over(withOpacity(white, Opacity::cellVeil), page);
+}
+
 QColor field()
 {
     const QColor veil = withOpacity(black, Opacity::shade);
@@ -132,7 +143,7 @@ QColor dimmed() { return readableText(text, Opacity::dimmed, Backdrops::page, fo
 QColor success() { return readableText(green, 1, Backdrops::page, footnotePixels()); }
 QColor placeholder() { return readableText(text, Opacity::placeholder, Backdrops::field(), bodyPixels()); }
 QColor tabTitle() { return readableText(text, 1, Backdrops::chosenTab(), bodyPixels()); }
-QColor disabled() { return readableText(text, Opacity::disabled, Backdrops::field(), Contrast::largeTextPixels); }
+QColor disabled() { return readableText(text, Opacity::disabled, Backdrops::hotkeyCell(), Contrast::largeTextPixels); }
 
 QColor onCard(const QColor &color, qreal opacity, const QColor &sectionColor)
 {
@@ -154,7 +165,10 @@ QFont withFamilies(const QStringList &families, qreal pointSize, QFont::Weight w
     return font;
 }
 
-const QStringList sansFamilies{QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+// The text faces lack ⌃ ⌥ ⇧ ⌘ ⏎ (or draw them small), so the project's key symbols come next;
+// not first, since a face in front that lacks the letters makes every character a fallback.
+const QStringList sansFamilies{QStringLiteral("Nimbus Sans"),
+                               QStringLiteral("Liberation Sans"), QStringLiteral("Kettlewick Keys"),
                                QStringLiteral("DejaVu Sans")};
 // Headings in a book face, as the game's own interface sets them.
 const QStringList headingFamilies{QStringLiteral("P052"), QStringLiteral("URW Palladio L"),
@@ -166,7 +180,6 @@ QFont button() { return withFamilies(sansFamilies, 10, QFont::DemiBold); }
 QFont title() { return withFamilies(headingFamilies, 16, QFont::DemiBold); }
 QFont headline() { return withFamilies(headingFamilies, 12, QFont::DemiBold); }
 QFont footnote() { return withFamilies(sansFamilies, 8.5); }
-QFont keys() { return withFamilies({QStringLiteral("DejaVu Sans")}, 10); }
 
 qreal pixelSize(const QFont &font)
 {

@@ -54,7 +54,8 @@ inline constexpr qreal hover = 0.2;       // accent veil under the pointer
 inline constexpr qreal border = 0.2;      // accent hairlines
 inline constexpr qreal secondaryText = 0.5;
 inline constexpr qreal dimmed = 0.6;
-inline constexpr qreal tabHover = 0.1;    // accent veil of a horizontal tab under the pointer
+inline constexpr qreal tabHover = 0.1;
+inline constexpr qreal cellVeil = 0.1;    // the white veil of hotkey cells    // accent veil of a horizontal tab under the pointer
 } // namespace Opacity
 
 // Inner shadows and dark edge lines, where they are darkest.
@@ -89,6 +90,10 @@ inline const QColor page = QColor(71, 61, 48);
 QColor codeBox();
 // A vertical tab under the yellow of the chosen or hovered one, where it is strongest.
 QColor chosenTab();
+// The red of the "!" badge, deep enough for its white mark.
+QColor badge();
+// A hotkey cell: its faint white veil on the page.
+QColor hotkeyCell();
 // A text field: its own veil over the shaded box it sits in.
 QColor field();
 // A timer card at its section colour, where its tint is strongest.
@@ -133,9 +138,6 @@ QFont button();
 QFont title();     // page and card headings
 QFont headline();  // heading bands
 QFont footnote();
-// Key combinations: the body size in a face that carries the modifier symbols (⌃ ⌥ ⇧ ⌘ ⏎)
-// at the height of the letters.
-QFont keys();
 // The size in pixels a font paints at on the screen.
 qreal pixelSize(const QFont &font);
 } // namespace Fonts

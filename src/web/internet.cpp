@@ -71,6 +71,7 @@ QAbstractButton *Internet::arrowButton(const QString &arrow, const QString &tool
     button->setFont(Theme::Fonts::footnote());
     button->setFixedHeight(rowHeight());
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -78,6 +79,7 @@ QAbstractButton *Internet::searchButton(const QString &assetName, const QString 
 {
     GW2Button *button = GW2Button::withImage(assetName, Assets::naturalSize(assetName));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     connect(button, &QAbstractButton::clicked, this,
             [this, site] { m_store.loadUrl(site.urlFor(SearchQuery::typed(m_searchField->text()))); });
     return button;

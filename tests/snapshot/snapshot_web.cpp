@@ -170,6 +170,17 @@ const SnapshotRegistration bestiaryList{{
     },
 }};
 
+const SnapshotRegistration bestiaryWithoutKey{{
+    QStringLiteral("bestiary.nokey"),
+    pageSize,
+    [](SnapshotContext &context) -> QWidget * {
+        auto *page = new Bestiary(bestiaryCategories(), {}, {context.network(), context.preferences()}, server().baseUrl());
+        page->showProgress(bestiaryCategories(), {}, LoadGap::NoApiKey);
+        return page;
+    },
+    [](QWidget *subject) { static_cast<Bestiary *>(subject)->tabber()->press(0); },
+}};
+
 const SnapshotRegistration bestiaryPanel{{
     QStringLiteral("bestiary.panel"),
     pageSize,

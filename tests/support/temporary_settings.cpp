@@ -11,8 +11,14 @@ TemporarySettings::TemporarySettings()
 
 void TemporarySettings::reopen()
 {
+    reopenAfter([](const QString &) {});
+}
+
+void TemporarySettings::reopenAfter(const std::function<void(const QString &filePath)> &change)
+{
     m_preferences.reset();
     m_store.reset();
+    change(filePath());
     m_store = std::make_unique<SettingsStore>(filePath());
     m_preferences = std::make_unique<Preferences>(*m_store, m_secureStore);
 }

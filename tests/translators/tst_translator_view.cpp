@@ -7,11 +7,12 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+
+#include <ctime>
 
 using Rows = QList<QStringList>;
 
@@ -23,6 +24,15 @@ QStringList cells(const QString &text)
 }
 
 const Rows chart{cells("ABCDEFGHI"), cells("JKLMNOPQR"), cells("STUVWXYZ0"), cells("123456789")};
+
+// Processor time of this thread: what the event loop spends working, which a busy machine
+// does not inflate by running other processes in between.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 QString sampleText(int length)
 {
@@ -143,7 +153,8 @@ private slots:
         QCOMPARE(grid.rows(), translatorRows(after));
     }
 
-    // The longest text the field takes, pasted at once, never stalls the event loop.
+    // The longest text the field takes, pasted at once, never stalls the event loop: between
+    // two ticks of a 5 ms timer the loop works at most 50 ms.
     void aFullFieldPasteKeepsTheEventLoopAnswering()
     {
         ScriptTranslatorView view(translatorScripts().first());
@@ -154,22 +165,24 @@ private slots:
         const QString page = sampleText(view.field()->maxLength());
         QGuiApplication::clipboard()->setText(page);
 
-        QElapsedTimer sinceTick;
-        qint64 longestWait = 0;
+        double lastTick = threadMilliseconds();
+        double longestWait = 0;
         QTimer ticker;
         ticker.setInterval(5);
         connect(&ticker, &QTimer::timeout, [&] {
-            longestWait = std::max(longestWait, sinceTick.restart());
+            const double now = threadMilliseconds();
+            longestWait = std::max(longestWait, now - lastTick);
+            lastTick = now;
         });
         ticker.start();
-        sinceTick.start();
         QTimer::singleShot(20, view.field(), [&view] { QTest::keyClick(view.field(), Qt::Key_V, Qt::ControlModifier); });
         QTimer::singleShot(60, view.field(), [&view] { QTest::keyClick(view.field(), Qt::Key_X); });
         QTest::qWait(200);
 
         QCOMPARE(view.field()->text().size(), page.size()); // the last key is refused: the field is full
         QCOMPARE(view.rows().size(), (page.size() + translatorRowLength - 1) / translatorRowLength);
-        QVERIFY2(longestWait <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(longestWait)));
+        qInfo("longest work between two ticks: %.1f ms", longestWait);
+        QVERIFY2(longestWait <= 50, qPrintable(QStringLiteral("the event loop worked %1 ms between ticks").arg(longestWait)));
     }
 };
 

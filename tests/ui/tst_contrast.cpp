@@ -71,10 +71,12 @@ private slots:
         QTest::newRow("link in accent") << Theme::accent << page << body();
         QTest::newRow("field text") << Theme::text << Theme::Backdrops::field() << body();
         QTest::newRow("field placeholder") << Theme::TextColors::placeholder() << Theme::Backdrops::field() << body();
+        QTest::newRow("badge mark") << Theme::white << Theme::Backdrops::badge() << footnote();
         QTest::newRow("button label on accent") << Theme::black << Theme::accent << body();
         QTest::newRow("chosen vertical tab")
             << Theme::TextColors::tabTitle() << Theme::Backdrops::chosenTab() << body();
-        QTest::newRow("unbound cell glyph (a mark, 3:1)") << Theme::TextColors::disabled() << Theme::Backdrops::field()
+        QTest::newRow("hotkey cell text") << Theme::text << Theme::Backdrops::hotkeyCell() << body();
+        QTest::newRow("unbound cell glyph (a mark, 3:1)") << Theme::TextColors::disabled() << Theme::Backdrops::hotkeyCell()
                                                           << Theme::Contrast::largeTextPixels;
         for (const QColor &section : sectionColors()) {
             const QString name = section.name();
