@@ -132,6 +132,7 @@ public:
     template <typename Page>
     Page *open(int index, const QString &title)
     {
+        mainWindow.show(); // its content is made when it is first shown
         observer->tabs.select(index, title);
         auto *content = mainWindow.findChild<ContentView *>();
         return content ? qobject_cast<Page *>(content->page()) : nullptr;
