@@ -14,7 +14,13 @@ AccountsCredentials::AccountsCredentials(SecureStore &secureStore) : m_secureSto
 void AccountsCredentials::load()
 {
     const SecureResult stored = m_secureStore.read(keychainId);
-    if (!stored.ok())
+    if (stored.status == SecureResult::Failed) {
+        m_readError = stored.error.isEmpty() ? QStringLiteral("the secret service did not answer") : stored.error;
+        QTextStream(stdout) << "error reading credentials: " << m_readError << Qt::endl;
+        return;
+    }
+    m_readError.clear();
+    if (stored.status == SecureResult::NotFound)
         return;
 
     const QByteArray bytes = stored.text.toUtf8();
@@ -39,8 +45,19 @@ void AccountsCredentials::load()
     accounts = loaded;
 }
 
+bool AccountsCredentials::retryRead()
+{
+    if (!readable())
+        load();
+    return readable();
+}
+
 bool AccountsCredentials::write()
 {
+    if (!readable()) {
+        QTextStream(stdout) << "error writing credentials: the stored logins were not read" << Qt::endl;
+        return false;
+    }
     QJsonObject object;
     for (auto entry = accounts.cbegin(); entry != accounts.cend(); ++entry)
         object.insert(entry.key(), entry.value());

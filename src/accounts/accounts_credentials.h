@@ -6,8 +6,10 @@
 class SecureStore;
 
 // The stored game logins (user name to password), kept together as one compact JSON
-// object in one secret-service item. Loaded once at construction; callers change
-// `accounts` and then `write` it back whole.
+// object in one secret-service item. Loaded at construction; callers change `accounts`
+// and then `write` it back whole. While the item could not be read (the secret service
+// refused, is locked or is missing) nothing is written, so no write replaces logins it
+// never saw.
 class AccountsCredentials {
 public:
     explicit AccountsCredentials(SecureStore &secureStore);
@@ -15,11 +17,18 @@ public:
     QMap<QString, QString> accounts;
     const QString keychainId = QStringLiteral("morrowfen.Kettlewick.accounts");
 
-    // False when the item could not be stored; the secret service keeps its old content then.
+    bool readable() const { return m_readError.isEmpty(); }
+    QString readError() const { return m_readError; } // why the last read failed; empty after a good one
+    // Reads the item again after a failed read; true once it has been read.
+    bool retryRead();
+
+    // False when the item could not be stored, or was never read; the secret service keeps
+    // its old content then.
     bool write();
 
 private:
     void load();
 
     SecureStore &m_secureStore;
+    QString m_readError;
 };

@@ -2,6 +2,7 @@
 
 #include "accounts/account_list_order.h"
 #include "accounts/accounts_credentials.h"
+#include "accounts/login_characters.h"
 #include "input/clipboard_manager.h"
 #include "ui/gw2_button.h"
 #include "ui/gw2_text_field.h"
@@ -24,8 +25,11 @@ constexpr int rowLeadingInset = 8;
 constexpr int addSectionSpace = 10;
 
 const QString couldNotSaveLogin = QStringLiteral("The login could not be saved.");
+const QString couldNotFill = QStringLiteral("Open the game's login screen first, then fill again.");
 const QString couldNotSaveDeletion =
     QStringLiteral("The deletion could not be saved: the login comes back at the next start.");
+const QString notReadYet =
+    QStringLiteral("The stored logins could not be read: nothing is added or deleted until they can be.");
 
 // User names are the user's own text: never read as markup.
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
@@ -36,9 +40,9 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
     return label;
 }
 
-QLabel *note(const QString &text, const QColor &color = Theme::text)
+QLabel *note(const QString &text, const QColor &color = Theme::TextColors::dimmed())
 {
-    return plainLabel(text, Theme::Fonts::footnote(), Theme::withOpacity(color, Theme::Opacity::dimmed));
+    return plainLabel(text, Theme::Fonts::footnote(), color);
 }
 
 // Later, not at once: the button whose press rebuilt the list is still in its click.
@@ -64,7 +68,7 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
       m_username(new GW2TextField(QStringLiteral("Username"))),
       m_password(new GW2TextField(QStringLiteral("Password"))),
       m_add(new GW2Button(QStringLiteral("Add account"))),
-      m_failure(plainLabel({}, Theme::Fonts::footnote(), Theme::red))
+      m_failure(plainLabel({}, Theme::Fonts::footnote(), Theme::TextColors::failure()))
 {
     m_password->setEchoMode(QLineEdit::Password);
     m_failure->hide();
@@ -87,8 +91,10 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
     layout->addWidget(note(QStringLiteral("** This application is designed for single account management (API key "
                                           "does not change based on account): this panel serves as secondary "
                                           "accounts login helper only"),
-                           Theme::red));
+                           Theme::TextColors::failureNote()));
 
+    // The page fills its panel, so the flexible space pushes the last note to the bottom.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_add, &GW2Button::clicked, this, &AccountsView::add);
     showAccounts();
 }
@@ -132,12 +138,30 @@ void AccountsView::fill(const QString &name)
             return;
         }
         QTextStream(stdout) << "Fill credentials: " << result << Qt::endl;
-        showFailure(result);
+        showFailure(couldNotFill);
     });
+}
+
+void AccountsView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A keyring unlocked since the last look gives its logins now.
+    if (!m_credentials.readable() && m_credentials.retryRead())
+        showAccounts();
+}
+
+bool AccountsView::refusedWhileUnread()
+{
+    if (m_credentials.readable())
+        return false;
+    showFailure(notReadYet);
+    return true;
 }
 
 void AccountsView::remove(const QString &name)
 {
+    if (refusedWhileUnread())
+        return;
     m_credentials.accounts.remove(name);
     const bool saved = m_credentials.write();
     showAccounts();
@@ -147,6 +171,12 @@ void AccountsView::remove(const QString &name)
 
 void AccountsView::add()
 {
+    if (refusedWhileUnread())
+        return;
+    if (const auto refusal = loginRefusal(m_username->text(), m_password->text())) {
+        showFailure(*refusal);
+        return;
+    }
     const QString username = m_username->text();
     m_credentials.accounts.insert(username, m_password->text());
     const bool saved = m_credentials.write();
@@ -172,6 +202,13 @@ void AccountsView::showAccounts()
     m_rows.clear();
     clear(*m_list);
     const QColor emptyText = Theme::withOpacity(Theme::text, emptyTextOpacity);
+    if (!m_credentials.readable()) {
+        m_list->addWidget(plainLabel(QStringLiteral("The stored logins could not be read (%1). Unlock the keyring, "
+                                                    "then open this page again.")
+                                         .arg(m_credentials.readError()),
+                                     Theme::Fonts::body(), Theme::red));
+        return;
+    }
     if (m_accounts.isEmpty()) {
         m_list->addWidget(plainLabel(QStringLiteral("No credentials yet..."), Theme::Fonts::body(), emptyText));
         m_list->addWidget(plainLabel(QStringLiteral("Add your account credentials to autofill login data from here "

@@ -32,6 +32,9 @@ public:
     void remove(const QString &name);
     void add();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     struct Row {
         QString name;
@@ -42,6 +45,7 @@ private:
     QWidget *buildRow(const QString &name);
     void showAccounts();
     void showFailure(const QString &text);
+    bool refusedWhileUnread(); // shows the refusal while the stored logins are unread
     const Row *row(const QString &name) const;
 
     AccountsCredentials &m_credentials;

@@ -3,12 +3,18 @@
 #include "accounts/accounts_credentials.h"
 #include "app/hotkey_dispatch.h"
 #include "data/json_fetchable.h"
+#include "data/load_gap.h"
+#include "data/done_today.h"
 #include "data/records.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
+#include "data/timeline_renewal.h"
 #include "input/keyboard_services.h"
 #include "mainwindow/tabs.h"
+#include "platform/desktop_notifier.h"
+#include "platform/event_sound_player.h"
 #include "platform/front_app_tracker.h"
+#include "timers/reminders.h"
 #include "web/web_view_store.h"
 
 #include <QAction>
@@ -36,7 +42,8 @@ struct DataSourceUrls {
 // four windows and its state. Built once at start-up, after the preferences are ready; it
 // starts the load chain (account progress, then the schedule and the bestiary side by side),
 // follows the application in front and the hotkeys, and lives until the process ends.
-// Everything runs on the main thread.
+// A key saved later loads the account's progress again at once. Everything runs on the
+// main thread.
 class AppObserver : public QObject, public Overlay {
     Q_OBJECT
 public:
@@ -68,6 +75,11 @@ public:
     const LayoutProbe &keyboardLayout() const { return m_keyboard.layout(); }
     const DataSourceUrls &urls() const { return m_urls; }
     const TimelineClock &clock() const { return m_clock; }
+    const DoneToday &doneToday() const { return m_doneToday; }
+
+    // What the Timers and the Bestiary pages lack, and why; changes come with loadChainMoved.
+    LoadGap timersGap() const;
+    LoadGap bestiaryGap() const;
 
     std::optional<QString> curApp; // identifier of the front application
     bool visible = false;          // the overlay is toggled on
@@ -95,8 +107,16 @@ public:
     AccountsCredentials credentials;
     Tabs tabs;
 
+signals:
+    // A link of the load chain has run: the progress, both narrowed lists, the timeline or
+    // a gap may have changed.
+    void loadChainMoved();
+
 private:
     void startLoadChain();
+    void loadAccountProgress();
+    void accountProgressArrived(LoadGap gap);
+    void askForProgressAgainIfWanted();
     void loadScheduleAndBestiary();
     void narrowEventsProgress();
     void narrowBestiaryProgress(const QList<BeastCategory> &categories);
@@ -108,8 +128,18 @@ private:
     QNetworkAccessManager &m_network;
     DataSourceUrls m_urls;
     TimelineClock m_clock = TimelineClock::system();
+    TimelineRenewal m_timelineRenewal{eventsTimeline, m_clock, [this] { rebuildTimeline(); }};
+    DesktopNotifier m_notifier;
+    EventSoundPlayer m_sounds;
+    DoneToday m_doneToday{m_network, m_urls.apiBaseUrl, m_preferences, m_clock, [this] { return isAllowed(); }};
+    Reminders m_reminders{eventsTimeline, m_preferences, m_clock, m_notifier, m_sounds, &m_doneToday};
     FrontAppTracker m_frontApps;
     KeyboardServices m_keyboard;
     HotkeyDispatch m_hotkeys;
     FrontApp m_frontApp; // the last one reported
+    LoadGap m_progressGap = LoadGap::Waiting;
+    bool m_progressAskedAgain = false;
+    bool m_documentsRequested = false;
+    bool m_scheduleHandled = false;
+    bool m_bestiaryHandled = false;
 };

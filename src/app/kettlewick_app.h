@@ -22,11 +22,13 @@ public:
     Preferences &preferences() { return m_preferences; }
 
 private:
+    void startObserving();
+
     SettingsStore m_settingsStore;
     SecureStore m_secureStore;
     Preferences m_preferences;
     QNetworkAccessManager m_network;
     QWidget m_mainWindow;
-    std::unique_ptr<AppObserver> m_observer; // built once the API key has been migrated
+    std::unique_ptr<AppObserver> m_observer; // built once the API key has been migrated and read
     std::unique_ptr<AppDelegate> m_delegate;
 };

@@ -2,14 +2,21 @@
 
 #include "app/preference_keys.h"
 
+#include <QHash>
 #include <QObject>
+#include <QVariant>
 #include <QString>
+
+#include <functional>
 
 class SecureStore;
 class SettingsStore;
 
 // The application's settings: typed reads with the caller's default, typed writes that
 // are committed at once, and a change notification per key for the views bound to it.
+// Every value is read from the store once, when the preferences are made, and held in
+// memory: reads never go to the file, writes go through to it and are committed before
+// the held copy changes.
 // "api.key" is the one secret: it lives in the secure store, is read from there once
 // and held in memory, and is written through; it never reaches the settings file.
 class Preferences : public QObject {
@@ -18,8 +25,9 @@ public:
     Preferences(SettingsStore &store, SecureStore &secureStore, QObject *parent = nullptr);
 
     // Moves an API key that an earlier version left in the settings file into the secure
-    // store, then loads the key. Run once at start-up, before anything reads the key.
-    void migrateAndLoadSecrets();
+    // store, then loads the key without waiting for the secret service; `loaded` runs once
+    // the key is in (or known to be absent). Run once at start-up, before anything reads the key.
+    void migrateAndLoadSecrets(std::function<void()> loaded);
 
     QString string(const QString &key, const QString &defaultValue = {}) const;
     bool boolean(const QString &key, bool defaultValue) const;
@@ -53,9 +61,15 @@ private:
     bool isSecret(const QString &key) const;
     bool writeApiKey(const QString &value);
     bool announce(const QString &key, bool stored);
+    // Holds `value` once the store has committed it.
+    bool keep(const QString &key, QVariant value, bool stored);
+    bool removeStored(const QString &key);
+    template<typename T>
+    T held(const QString &key, const T &defaultValue) const;
 
     SettingsStore &m_store;
     SecureStore &m_secureStore;
+    QHash<QString, QVariant> m_values; // the store's values, each as the type it was stored with
     QString m_apiKey;
     QString m_lastSecureError;
 };

@@ -14,12 +14,13 @@
 
 using IdList = QList<qint64>;
 
-// One entry of /v2/account/achievements: the account's progress on one achievement.
+// One entry of /v2/account/achievements: the account's progress on one achievement. The API
+// leaves out `current` and `max` for achievements without a progress count (absent is 0).
 struct AchievementCompletition {
     qint64 id = 0;
     std::optional<IdList> bits;
-    qint64 current = 0;
-    qint64 max = 0;
+    std::optional<qint64> current;
+    std::optional<qint64> max;
     bool done = false;
     std::optional<bool> unlocked;
     std::optional<qint64> repeated;
@@ -49,6 +50,9 @@ struct Event {
     std::optional<IdList> bg;
     std::optional<EventRewards> rewards;
     std::optional<qint64> lfg;
+    // The id the account's world bosses or map chests (/v2/account/worldbosses, /mapchests) list
+    // once the event is done for the day.
+    std::optional<QString> daily_id;
 
     // Transparent without `bg` (or with fewer than three entries), else opaque sRGB.
     QColor backgroundColor() const;
@@ -118,6 +122,8 @@ struct Raid {
     QList<RaidWing> wings;
 };
 
+// The object of /v2/account. The last four need the key's "progression" permission and are
+// absent without it.
 struct Account {
     QString id;
     QString name;
@@ -127,10 +133,10 @@ struct Account {
     QStringList access;
     QStringList guilds;
     bool commander = false;
-    qint64 fractal_level = 0;
-    qint64 daily_ap = 0;
-    qint64 monthly_ap = 0;
-    qint64 wvw_rank = 0;
+    std::optional<qint64> fractal_level;
+    std::optional<qint64> daily_ap;
+    std::optional<qint64> monthly_ap;
+    std::optional<qint64> wvw_rank;
 };
 
 struct BeastRace {

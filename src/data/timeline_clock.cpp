@@ -20,9 +20,14 @@ QDateTime TimelineClock::now() const
     return m_fixedNow ? *m_fixedNow : QDateTime::currentDateTime();
 }
 
+int rotationStartMinute(const QDateTime &now)
+{
+    return now.offsetFromUtc() / 60;
+}
+
 int rotationStartMinute(const TimelineClock &clock)
 {
-    return clock.now().offsetFromUtc() / 60;
+    return rotationStartMinute(clock.now());
 }
 
 int timelineNow(const TimelineClock &clock)
@@ -33,7 +38,7 @@ int timelineNow(const TimelineClock &clock)
     const int offsetHours = now.offsetFromUtc() / 3600;
     if (hour < offsetHours)
         return minutes + 1440;
-    if (hour >= 24 + offsetHours)
+    if (minutes >= 1440 + rotationStartMinute(now))
         return minutes - 1440;
     return minutes;
 }

@@ -9,8 +9,9 @@
 class TimelineClock {
 public:
     static TimelineClock system();
-    // Always reads `localDateTime`, in the zone it carries.
+    // Always reads `localDateTime`, in the zone it carries, until it is set anew.
     static TimelineClock fixedAt(const QDateTime &localDateTime);
+    void setNow(const QDateTime &localDateTime) { m_fixedNow = localDateTime; }
 
     // The current local date and time; its offsetFromUtc() is the zone's offset now.
     QDateTime now() const;
@@ -22,11 +23,12 @@ private:
 };
 
 // Minute of the timeline scale at which the day's rotation starts: the local time of 00:00 UTC.
+int rotationStartMinute(const QDateTime &now);
 int rotationStartMinute(const TimelineClock &clock);
 
 // The current whole minute on the timeline scale, which covers one UTC day from the local
 // time of its 00:00. East of UTC the local clock shows the previous UTC day before the hour
 // of the offset, so those minutes count past 1440; west of UTC it shows the next UTC day from
-// hour 24 + offset, so those minutes count back from 0 (UTC-5 at 20:00 is -240), or the
-// evening would fall after the day's rotation and list nothing.
+// the local time of its 00:00 (1440 + offset), so those minutes count back from the offset
+// (UTC-5 at 20:00 is -240, UTC-3:30 at 20:30 is -210).
 int timelineNow(const TimelineClock &clock = TimelineClock::system());

@@ -27,6 +27,8 @@ HotkeyButton::HotkeyButton(const QString &message, const BoundSetting<QString> &
     row->setContentsMargins(0, 0, 0, 0);
     for (HotkeyCell *cell : {label, m_first, m_second})
         row->addWidget(cell, 1);
+    m_first->setAccessibleName(message);
+    m_second->setAccessibleName(message + QStringLiteral(", second combination"));
     connect(m_first, &HotkeyCell::clicked, this, [this] { openPopup(m_eventReadableKeys, true); });
     connect(m_second, &HotkeyCell::clicked, this, [this] { openPopup(m_secondaryEventReadableKeys, false); });
     m_eventReadableKeys.onChange(this, [this] { refresh(); });

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr int padding = 2;
-constexpr qreal veil = 0.1;
+const QString unboundMark = QStringLiteral("—");
 } // namespace
 
 HotkeyCell::HotkeyCell(Qt::Alignment alignment, QWidget *parent) : QAbstractButton(parent), m_alignment(alignment)
@@ -24,9 +24,13 @@ QSize HotkeyCell::sizeHint() const
 void HotkeyCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::withOpacity(Theme::white, veil));
-    painter.setOpacity(isEnabled() ? 1.0 : Theme::Opacity::disabled);
-    painter.setPen(Theme::text);
+    painter.fillRect(rect(), Theme::withOpacity(Theme::white, Theme::Opacity::cellVeil));
+    const bool unbound = text().trimmed().isEmpty();
+    // The dash is already in the disabled colour; a disabled combination fades.
+    painter.setOpacity(isEnabled() || unbound ? 1.0 : Theme::Opacity::disabled);
+    painter.setPen(unbound ? Theme::TextColors::disabled() : Theme::text);
+    if (unbound)
+        painter.setFont(Theme::Fonts::button()); // a heavier dash, so the mark is seen
     painter.drawText(rect().marginsRemoved(QMargins(padding, padding, padding, padding)), m_alignment | Qt::AlignVCenter,
-                     text());
+                     unbound ? unboundMark : text());
 }

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 
-// One cell of a hotkey row: its text on a faint white veil, the whole cell clickable.
+// One cell of a hotkey row: its text on a faint white veil, the whole cell clickable. A
+// cell without a combination shows a dash in the disabled text colour, so it never looks
+// like the label beside it.
 class HotkeyCell : public QAbstractButton {
     Q_OBJECT
 public:

@@ -34,7 +34,7 @@ void NotificationBadge::paintEvent(QPaintEvent *)
     const qreal side = qMin(width(), height()) - 1;
     const QRectF circle((width() - side) / 2, (height() - side) / 2, side, side);
     painter.setPen(QPen(Theme::black, 1));
-    painter.setBrush(Theme::red);
+    painter.setBrush(Theme::Backdrops::badge());
     painter.drawEllipse(circle);
     QFont font = Theme::Fonts::footnote();
     font.setBold(true);

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // Outcome of a secure-store operation; `error` describes a failure for the user.
 struct SecureResult {
     enum Status { Done, NotFound, Failed };
@@ -22,6 +26,9 @@ public:
     QString service() const { return m_service; }
 
     SecureResult read(const QString &key) const;
+    // The same read without waiting: `done` runs later on `context`'s thread, unless
+    // `context` is gone by then.
+    void readLater(const QString &key, QObject *context, std::function<void(const SecureResult &)> done) const;
     SecureResult write(const QString &key, const QString &text);
     SecureResult remove(const QString &key); // a missing item counts as removed
 

@@ -1,20 +1,34 @@
 #include "secure_store.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
 namespace {
 
-// QtKeychain jobs finish asynchronously; the callers need the answer before they go on.
-SecureResult runJob(QKeychain::Job &job)
+// A locked keyring answers a lookup as if the item did not exist; the secret service
+// still lists the item, among the locked ones, by the attributes QtKeychain stores it under.
+bool lockedItemExists(const QString &service, const QString &key)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    using Attributes = QMap<QString, QString>;
+    static const QMetaType registered = qDBusRegisterMetaType<Attributes>();
+    Q_UNUSED(registered)
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    search << QVariant::fromValue(Attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), key}});
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
+        return false;
+    return !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).isEmpty();
+}
 
+SecureResult resultOf(const QKeychain::Job &job)
+{
     switch (job.error()) {
     case QKeychain::NoError:
         return {SecureResult::Done, {}, {}};
@@ -23,6 +37,18 @@ SecureResult runJob(QKeychain::Job &job)
     default:
         return {SecureResult::Failed, {}, job.errorString()};
     }
+}
+
+// QtKeychain jobs finish asynchronously; these callers need the answer before they go on.
+SecureResult runJob(QKeychain::Job &job)
+{
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return resultOf(job);
 }
 
 } // namespace
@@ -36,7 +62,27 @@ SecureResult SecureStore::read(const QString &key) const
     SecureResult result = runJob(job);
     if (result.ok())
         result.text = job.textData();
+    else if (result.status == SecureResult::NotFound && lockedItemExists(m_service, key))
+        result = {SecureResult::Failed, {}, QStringLiteral("the keyring is locked")};
     return result;
+}
+
+void SecureStore::readLater(const QString &key, QObject *context,
+                            std::function<void(const SecureResult &)> done) const
+{
+    auto *job = new QKeychain::ReadPasswordJob(m_service);
+    job->setKey(key);
+    job->setInsecureFallback(false);
+    // The job deletes itself once it has reported. QtKeychain runs one job at a time and
+    // starts the next only once this one's report is over, so `done` runs after it: a caller
+    // that waits there for another job would otherwise wait for ever.
+    QObject::connect(job, &QKeychain::Job::finished, context, [job, context, done = std::move(done)] {
+        SecureResult result = resultOf(*job);
+        if (result.ok())
+            result.text = job->textData();
+        QMetaObject::invokeMethod(context, [done, result] { done(result); }, Qt::QueuedConnection);
+    });
+    job->start();
 }
 
 SecureResult SecureStore::write(const QString &key, const QString &text)

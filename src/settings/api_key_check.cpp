@@ -2,16 +2,49 @@
 
 #include "data/record_codec.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace {
-constexpr int transferTimeoutMs = 60000;
+
+// Progress tracking reads /v2/account/achievements, which needs this permission; without
+// it the account record comes without these fields.
+const QString progressionPermission = QStringLiteral("progression");
+const QStringList progressionFields{QStringLiteral("fractal_level"), QStringLiteral("daily_ap"),
+                                    QStringLiteral("monthly_ap"), QStringLiteral("wvw_rank")};
+
+bool isAccountWithoutProgression(const QJsonObject &object)
+{
+    const bool isAccount = object.value(QStringLiteral("id")).isString() && object.value(QStringLiteral("name")).isString();
+    return isAccount && std::any_of(progressionFields.cbegin(), progressionFields.cend(),
+                                    [&object](const QString &field) { return !object.contains(field); });
+}
+
 } // namespace
 
-ApiKeyCheck::ApiKeyCheck(QNetworkAccessManager &network, const QString &apiBaseUrl)
-    : m_network(network), m_apiBaseUrl(apiBaseUrl)
+ApiKeyVerdict ApiKeyVerdict::of(const JsonFetch::Outcome &outcome)
+{
+    using Kind = ApiKeyVerdict::Kind;
+    if (const std::optional<JsonFetch::Failure> &failure = outcome.failure) {
+        if (failure->isNoAnswer())
+            return {Kind::NoAnswer, {}, {}};
+        if (failure->text.startsWith(QStringLiteral("requires scope"), Qt::CaseInsensitive))
+            return {Kind::LacksPermission, failure->text, {}};
+        return {Kind::Refused, {}, {}};
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(outcome.body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {Kind::NoAnswer, {}, {}}; // a proxy's or a broken backend's page, not the API
+    if (isAccountWithoutProgression(document.object()))
+        return {Kind::LacksPermission, {}, progressionPermission};
+    return {decodeObject<Account>(outcome.body).ok() ? Kind::Accepted : Kind::Refused, {}, {}};
+}
+
+ApiKeyCheck::ApiKeyCheck(QNetworkAccessManager &network, const QString &apiBaseUrl, JsonFetch::RequestPolicy policy)
+    : m_network(network), m_apiBaseUrl(apiBaseUrl), m_policy(policy)
 {
 }
 
@@ -23,20 +56,8 @@ QUrl ApiKeyCheck::accountUrl(const QString &apiBaseUrl, const QString &key)
     return url;
 }
 
-void ApiKeyCheck::start(const QString &key, QObject *context, std::function<void(ApiKeyVerdict)> done)
+void ApiKeyCheck::start(const QString &key, QObject *context, std::function<void(const ApiKeyVerdict &)> done) const
 {
-    QNetworkRequest request(accountUrl(m_apiBaseUrl, key));
-    request.setTransferTimeout(transferTimeoutMs);
-    QNetworkReply *reply = m_network.get(request);
-    // The reply goes whether or not the asking view is still there to hear the verdict.
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
-        // Only the decoding decides, whatever the status; no HTTP answer at all is no data.
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (!answered) {
-            done(ApiKeyVerdict::NoAnswer);
-            return;
-        }
-        done(decodeObject<Account>(reply->readAll()).ok() ? ApiKeyVerdict::Accepted : ApiKeyVerdict::NotAnAccount);
-    });
+    JsonFetch::get(m_network, QNetworkRequest(accountUrl(m_apiBaseUrl, key)), m_policy, context,
+                   [done = std::move(done)](const JsonFetch::Outcome &outcome) { done(ApiKeyVerdict::of(outcome)); });
 }

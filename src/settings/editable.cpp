@@ -33,6 +33,7 @@ GW2Button *imageButton(const QString &assetName, const QString &toolTip)
 {
     GW2Button *button = GW2Button::withImage(assetName, Assets::naturalSize(assetName));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -50,7 +51,7 @@ Editable::Editable(Preferences &preferences, const ApiKeyCheck &check, QWidget *
       m_edit(imageButton(QStringLiteral("square.and.pencil"), QStringLiteral("Edit"))),
       m_editRow(row(m_field, m_confirm)),
       m_displayRow(row(m_masked, m_edit)),
-      m_failure(themedLabel({}, Theme::Fonts::footnote(), Theme::red))
+      m_failure(themedLabel({}, Theme::Fonts::footnote(), Theme::TextColors::failure()))
 {
     m_field->setEchoMode(QLineEdit::Password);
     m_field->setText(m_text.get());
@@ -84,7 +85,10 @@ void Editable::confirm()
     const QString key = modText();
     m_failure->hide();
     // The key that was checked is the one saved, whatever the field holds when the answer comes.
-    m_check.start(key, this, [this, key](ApiKeyVerdict verdict) { apply(key, verdict); });
+    m_check.start(key, this, [this, key](const ApiKeyVerdict &verdict) {
+        apply(key, verdict);
+        emit checked();
+    });
 }
 
 void Editable::edit()
@@ -92,25 +96,43 @@ void Editable::edit()
     setEditing(true);
 }
 
-void Editable::apply(const QString &key, ApiKeyVerdict verdict)
+QString Editable::lacksPermissionText(const ApiKeyVerdict &verdict)
 {
-    switch (verdict) {
-    case ApiKeyVerdict::NoAnswer:
+    if (!verdict.reason.isEmpty())
+        return QStringLiteral("This key lacks a permission: ") + verdict.reason + QLatin1Char('.');
+    return QStringLiteral("This key lacks the \u201c%1\u201d permission. Create a key with it in your ArenaNet account.")
+        .arg(verdict.permission);
+}
+
+void Editable::apply(const QString &key, const ApiKeyVerdict &verdict)
+{
+    switch (verdict.kind) {
+    case ApiKeyVerdict::Kind::NoAnswer:
         QTextStream(stdout) << "No account data" << Qt::endl;
+        showFailure(noAnswerText);
         return;
-    case ApiKeyVerdict::NotAnAccount:
+    case ApiKeyVerdict::Kind::LacksPermission:
+        showFailure(lacksPermissionText(verdict));
+        return;
+    case ApiKeyVerdict::Kind::Refused:
         showVerdictInField();
         return;
-    case ApiKeyVerdict::Accepted:
+    case ApiKeyVerdict::Kind::Accepted:
         if (!m_text.set(key)) {
-            m_failure->setText(QStringLiteral("The API key could not be saved: ") + m_preferences.lastSecureError());
-            m_failure->show();
+            QTextStream(stdout) << "API key not saved: " << m_preferences.lastSecureError() << Qt::endl;
+            showFailure(QStringLiteral("The API key could not be saved: unlock the system keyring and try again."));
             return;
         }
         m_field->setText(key);
         setEditing(key.isEmpty());
         return;
     }
+}
+
+void Editable::showFailure(const QString &line)
+{
+    m_failure->setText(line);
+    m_failure->show();
 }
 
 void Editable::showVerdictInField()

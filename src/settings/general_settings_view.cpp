@@ -1,6 +1,8 @@
 #include "settings/general_settings_view.h"
 
+#include "app/preferences.h"
 #include "input/hotkey_button.h"
+#include "settings/settings_store_notice.h"
 #include "ui/bound_toggle.h"
 #include "ui/themed_label.h"
 #include "ui/title_bar.h"
@@ -33,6 +35,7 @@ GeneralSettingsView::GeneralSettingsView(Preferences &preferences, const LayoutP
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(Theme::Metrics::spacing);
+    stack->addWidget(settingsStoreNotice(preferences.store()));
     stack->addWidget(new TitleBar(QStringLiteral("Application")));
     stack->addWidget(m_pasteClipboard);
     stack->addWidget(m_windowToggle);

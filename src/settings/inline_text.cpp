@@ -9,7 +9,6 @@
 namespace {
 
 constexpr qreal calloutScale = 12.0 / 13.0; // the callout face is a step below the body
-constexpr qreal codeTextOpacity = 0.8;
 constexpr qreal codeBoxOpacity = 0.5;
 constexpr qreal codeCornerRadius = 3;
 constexpr int lineSpacing = 2;
@@ -42,7 +41,7 @@ void CodeSpan::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::withOpacity(Theme::gray, codeBoxOpacity));
     painter.drawRoundedRect(QRectF(rect()), codeCornerRadius, codeCornerRadius);
-    painter.setPen(Theme::withOpacity(Theme::red, codeTextOpacity));
+    painter.setPen(Theme::TextColors::code());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextDontClip, m_text);
 }
 

@@ -2,6 +2,8 @@
 
 #include "accounts/accounts_view.h"
 #include "app/bound_setting.h"
+#include "app/preferences.h"
+#include "platform/settings_store.h"
 #include "mainwindow/notification_badge.h"
 #include "settings/api_settings_view.h"
 #include "settings/general_settings_view.h"
@@ -48,7 +50,15 @@ QList<TabberItem> settingsTabs(const SettingsServices &services)
 
 } // namespace
 
+// Opens on "General" while the settings file has something to tell the player, whose
+// line is at the top of that page; on no tab otherwise.
 SettingsView::SettingsView(const SettingsServices &services, QWidget *parent)
-    : VerticalTabber(settingsTabs(services), -1, StartContent::Empty, parent)
+    : VerticalTabber(settingsTabs(services), hasNotice(services) ? General : -1,
+                     hasNotice(services) ? StartContent::Selected : StartContent::Empty, parent)
 {
+}
+
+bool SettingsView::hasNotice(const SettingsServices &services)
+{
+    return !services.preferences.store().notice().isEmpty();
 }

@@ -24,7 +24,8 @@ struct SettingsServices {
 };
 
 // The settings page (the type is not named Settings: that is the namespace of the keys): a vertical tabber of "General", "API Key" (with the "!" badge while no
-// key is saved), "Timers" and "Accounts", opening with no tab chosen and an empty panel.
+// key is saved), "Timers" and "Accounts", opening with no tab chosen and an empty panel
+// (on "General" while the settings file has something to tell the player).
 // Each page is built anew when its tab opens.
 class SettingsView : public VerticalTabber {
     Q_OBJECT
@@ -32,4 +33,7 @@ public:
     enum Tab { General, ApiKey, Timers, Accounts };
 
     explicit SettingsView(const SettingsServices &services, QWidget *parent = nullptr);
+
+private:
+    static bool hasNotice(const SettingsServices &services);
 };

@@ -46,11 +46,16 @@ void FeedbackSender::send(const QString &token, const QString &subject, const QS
     QNetworkRequest request(QUrl(m_baseUrl + QStringLiteral("/api/message")));
     request.setTransferTimeout(timeoutMilliseconds);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = m_network.post(request, feedbackBody(token, subject, message));
-    reply->setParent(this); // a form that goes away takes its requests with it
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        emit finished(reply->error() == QNetworkReply::NoError && status == 200);
-    });
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { emit finished(outcome(*reply)); });
+}
+
+FeedbackSender::Outcome FeedbackSender::outcome(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status < 400)
+        return Outcome::Redirected;
+    return reply.error() == QNetworkReply::NoError && status == 200 ? Outcome::Accepted : Outcome::Failed;
 }

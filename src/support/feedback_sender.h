@@ -6,6 +6,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // What the feedback form checks before anything is sent: the refusal text, or nothing.
 std::optional<QString> feedbackRefusal(bool needsOption, bool optionChosen, const QString &message);
@@ -17,18 +18,26 @@ QString composeFeedback(const std::optional<QString> &option, const QString &mes
 // "&", "=" or "+" in the user's text cannot cut it short or change it.
 QByteArray feedbackBody(const QString &token, const QString &subject, const QString &message);
 
-// Sends one feedback message to the maker's endpoint; only status 200 counts as accepted.
+// Sends feedback messages to the maker's endpoint; only status 200 to the request itself
+// counts as accepted. A redirect is not followed: it would resend the message elsewhere, or
+// drop its body (a 302 turns the POST into a GET). Each request belongs to the network
+// manager, so it is delivered even when the sender, and the form that owns it, are gone.
 class FeedbackSender : public QObject {
     Q_OBJECT
 public:
+    enum class Outcome { Accepted, Failed, Redirected };
+    Q_ENUM(Outcome)
+
     FeedbackSender(QNetworkAccessManager &network, const QString &baseUrl, QObject *parent = nullptr);
 
     void send(const QString &token, const QString &subject, const QString &message);
 
 signals:
-    void finished(bool accepted);
+    void finished(FeedbackSender::Outcome outcome);
 
 private:
+    static Outcome outcome(const QNetworkReply &reply);
+
     QNetworkAccessManager &m_network;
     QString m_baseUrl;
 };

@@ -17,10 +17,14 @@ constexpr qreal statusOpacity = 0.7;
 const QString sending = QStringLiteral("Sending feedback...");
 const QString sent = QStringLiteral("Feedback sent successfully!");
 const QString failed = QStringLiteral("Task failed...retry later...");
+const QString sentElsewhere =
+    QStringLiteral("Task failed: the feedback address sent the message elsewhere, so it was not sent.");
 
 QLabel *statusLine(const QColor &color)
 {
-    QLabel *label = themedLabel(QString(), Theme::Fonts::body(), Theme::withOpacity(color, statusOpacity));
+    QLabel *label = themedLabel(QString(), Theme::Fonts::body(),
+                                 Theme::readableText(color, statusOpacity, Theme::Backdrops::page,
+                                                     Theme::Fonts::pixelSize(Theme::Fonts::body())));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -53,9 +57,9 @@ Message::Message(std::optional<QStringList> options, const QString &messageObjec
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     connect(m_sendButton, &QAbstractButton::clicked, this, &Message::send);
-    // Each request answers on its own; a later answer overwrites an earlier one.
-    connect(m_sender, &FeedbackSender::finished, this,
-            [this](bool accepted) { accepted ? showStatus({}, sent) : showStatus(failed, {}); });
+    // Each request answers on its own; a later answer overwrites an earlier one. A form that
+    // is gone shows nothing: its requests are still delivered.
+    connect(m_sender, &FeedbackSender::finished, this, &Message::showOutcome);
 }
 
 QString Message::error() const
@@ -80,6 +84,18 @@ void Message::send()
     showStatus({}, sending);
     m_sender->send(m_preferences.value(Settings::feedbackToken), m_messageObject,
                    composeFeedback(chosenOption(), message));
+}
+
+void Message::showOutcome(FeedbackSender::Outcome outcome)
+{
+    switch (outcome) {
+    case FeedbackSender::Outcome::Accepted:
+        return showStatus({}, sent);
+    case FeedbackSender::Outcome::Redirected:
+        return showStatus(sentElsewhere, {});
+    case FeedbackSender::Outcome::Failed:
+        return showStatus(failed, {});
+    }
 }
 
 void Message::showStatus(const QString &error, const QString &success)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build_config.h"
+#include "support/feedback_sender.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -8,7 +9,6 @@
 #include <optional>
 
 class FeedbackEditor;
-class FeedbackSender;
 class GW2Picker;
 class Preferences;
 class QAbstractButton;
@@ -37,6 +37,7 @@ public:
     void send();
 
 private:
+    void showOutcome(FeedbackSender::Outcome outcome);
     void showStatus(const QString &error, const QString &success);
     std::optional<QString> chosenOption() const;
 

@@ -47,7 +47,9 @@ TipView::TipView(const QList<Crypto> &cryptos, QWidget *parent)
     QLabel *intro = themedLabel(QStringLiteral("Want to support me? Tip something! Get me a beer...or whatever!"));
     intro->setContentsMargins(0, 0, 0, introGap);
     layout->addWidget(intro);
+    // A currency without a wallet (a build that configures none) has nothing to copy.
     for (const Crypto &crypto : cryptos)
-        layout->addWidget(cryptoRow(crypto));
+        if (!crypto.wallet.isEmpty())
+            layout->addWidget(cryptoRow(crypto));
     layout->addStretch();
 }

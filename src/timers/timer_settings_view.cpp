@@ -3,7 +3,9 @@
 #include "app/bound_setting.h"
 #include "input/msg_button.h"
 #include "timers/duration_slider.h"
+#include "timers/reminders.h"
 #include "ui/bound_toggle.h"
+#include "ui/gw2_picker.h"
 #include "ui/themed_label.h"
 #include "ui/title_bar.h"
 
@@ -34,6 +36,9 @@ const QList<Switch> &timelineSwitches()
 
 constexpr int reloadSpace = 10;
 
+// In the order of RemindMe.
+const QStringList remindMeLabels{"off", "at gathering time", "at start", "both"};
+
 } // namespace
 
 TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<void()> rebuildTimeline, QWidget *parent)
@@ -42,7 +47,12 @@ TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<voi
                                    QStringLiteral("Reload events"))),
       m_windowDuration(new DurationSlider(BoundSetting<double>(preferences, Settings::timerWindowDuration), 1, 6)),
       m_watchedWindowDuration(
-          new DurationSlider(BoundSetting<double>(preferences, Settings::timerWatchedWindowDuration), 1, 10))
+          new DurationSlider(BoundSetting<double>(preferences, Settings::timerWatchedWindowDuration), 1, 10)),
+      m_hideDoneToday(new BoundToggle(QStringLiteral("Hide events done today"),
+                                      BoundSetting<bool>(preferences, Settings::timerHideDoneToday))),
+      m_remindMe(new GW2Picker(remindMeLabels)),
+      m_playSound(
+          new BoundToggle(QStringLiteral("Play a sound"), BoundSetting<bool>(preferences, Settings::timerPlaySound)))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,11 +65,39 @@ TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<voi
     layout->addSpacing(reloadSpace);
     layout->addWidget(m_reloadButton);
     layout->addSpacing(reloadSpace);
+    layout->addWidget(m_hideDoneToday);
     layout->addWidget(new TitleBar(QStringLiteral("Shown events - time window")));
     layout->addWidget(sliderRow(m_windowDuration, QStringLiteral("h")));
     layout->addWidget(new TitleBar(QStringLiteral("Next watched event - time window")));
     layout->addWidget(sliderRow(m_watchedWindowDuration, QStringLiteral("m")));
+    layout->addWidget(remindMeRow(preferences));
+    layout->addWidget(m_playSound);
     layout->addStretch();
+}
+
+// "Remind me" and its picker, which shows the stored choice and stores each one made.
+QWidget *TimerSettingsView::remindMeRow(Preferences &preferences)
+{
+    BoundSetting<QString> setting(preferences, Settings::timerRemindMe);
+    const auto showStored = [this, setting] {
+        const QSignalBlocker quiet(m_remindMe);
+        m_remindMe->setSelected(int(remindMeFromText(setting.get())));
+    };
+    showStored();
+    setting.onChange(m_remindMe, showStored);
+    connect(m_remindMe, &GW2Picker::selectedChanged, m_remindMe,
+            [setting, showStored](std::optional<int> chosen) mutable {
+                if (!chosen || !setting.set(remindMeText(RemindMe(*chosen))))
+                    showStored();
+            });
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(Theme::Metrics::titlePadding, 0, Theme::Metrics::titlePadding, 0);
+    layout->addWidget(themedLabel(QStringLiteral("Remind me")), 0, Qt::AlignVCenter);
+    layout->addWidget(m_remindMe, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    return row;
 }
 
 // "1h", the slider, "6h", and the step it stands on.

@@ -1,8 +1,8 @@
 #include "timers/watched_events_view.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
-#include "timers/occurrence_minutes.h"
 #include "ui/themed_label.h"
 #include "ui/vertical_scroller.h"
 
@@ -27,14 +27,6 @@ protected:
 
 } // namespace
 
-WatchUrgency watchUrgency(const TimelineEvent &occurrence, int minutes)
-{
-    if (gatheringMinute(occurrence) > minutes)
-        return WatchUrgency::startingNext;
-    const double start = occurrence.id + double(occurrence.event.lfg.value_or(0));
-    return start > minutes + 1 ? WatchUrgency::timeToLfg : WatchUrgency::startingNow;
-}
-
 QColor urgencyColor(WatchUrgency urgency)
 {
     switch (urgency) {
@@ -48,25 +40,13 @@ QColor urgencyColor(WatchUrgency urgency)
     return Theme::white;
 }
 
-QString urgencyTooltip(WatchUrgency urgency)
-{
-    switch (urgency) {
-    case WatchUrgency::startingNext:
-        return QStringLiteral("Starting next");
-    case WatchUrgency::timeToLfg:
-        return QStringLiteral("Time to LFG");
-    case WatchUrgency::startingNow:
-        return QStringLiteral("Starting NOW");
-    }
-    return {};
-}
-
 WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                                     QWidget *parent)
+                                     const DoneToday *doneToday, QWidget *parent)
     : QWidget(parent),
       m_timeline(timeline),
       m_preferences(preferences),
       m_clock(clock),
+      m_doneToday(doneToday),
       m_watchedEvents(preferences),
       m_watchedNames(m_watchedEvents.names()),
       m_panel(new BlackPanel),
@@ -93,6 +73,8 @@ WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &pref
         refresh();
     });
     connect(&m_tick, &QTimer::timeout, this, &WatchedEventsView::refresh);
+    if (m_doneToday)
+        connect(m_doneToday, &DoneToday::changed, this, &WatchedEventsView::refresh);
     // It runs all day, also while its window is hidden, so that it is right the moment it shows.
     m_tick.start(std::chrono::seconds(1));
     refresh();
@@ -106,22 +88,23 @@ qreal WatchedEventsView::panelOpacity() const
 void WatchedEventsView::refresh()
 {
     m_minutes = timelineNow(m_clock);
-    QList<TimelineEvent> watched;
+    TimelineEventRefs watched;
     if (!m_watchedNames.isEmpty()) {
-        for (const TimelineEvent &occurrence : m_timeline.upcomingEvents(m_minutes, true, m_preferences)) {
-            if (m_watchedNames.contains(occurrence.event.name))
-                watched << occurrence;
-        }
+        watched = m_timeline.upcomingEvents(m_minutes, true, m_preferences);
+        watched.removeIf([this](const TimelineEvent *occurrence) {
+            return !m_watchedNames.contains(occurrence->event.name)
+                   || (m_doneToday && m_doneToday->isHidden(occurrence->event));
+        });
     }
     showRows(watched);
     m_opacity->setOpacity(watched.isEmpty() ? 0.0 : shownOpacity);
 }
 
-void WatchedEventsView::showRows(const QList<TimelineEvent> &occurrences)
+void WatchedEventsView::showRows(const TimelineEventRefs &occurrences)
 {
     QList<RowState> states;
-    for (const TimelineEvent &occurrence : occurrences)
-        states << RowState{occurrence.id, watchUrgency(occurrence, m_minutes)};
+    for (const TimelineEvent *occurrence : occurrences)
+        states << RowState{occurrence->id, watchUrgency(*occurrence, m_minutes)};
     if (states == m_shown)
         return;
     m_shown = states;
@@ -129,7 +112,7 @@ void WatchedEventsView::showRows(const QList<TimelineEvent> &occurrences)
     m_rows.clear();
     for (qsizetype index = 0; index < occurrences.size(); ++index) {
         const WatchUrgency urgency = states[index].urgency;
-        QLabel *row = themedLabel(occurrences[index].event.name, Theme::Fonts::body(), urgencyColor(urgency));
+        QLabel *row = themedLabel(occurrences[index]->event.name, Theme::Fonts::body(), urgencyColor(urgency));
         row->setToolTip(urgencyTooltip(urgency));
         row->setContentsMargins(rowHorizontalSpace, rowVerticalSpace, rowHorizontalSpace, rowVerticalSpace);
         row->setFixedHeight(rowHeight + 2 * rowVerticalSpace);

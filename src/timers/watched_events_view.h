@@ -1,25 +1,20 @@
 #pragma once
 
+#include "data/timeline.h"
+#include "timers/watch_urgency.h"
 #include "timers/watched_events.h"
 
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
 
+class DoneToday;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
-struct TimelineEvent;
 
-// How close a watched occurrence is: it gathers later, its group is gathering, or it
-// starts within the minute.
-enum class WatchUrgency { startingNext, timeToLfg, startingNow };
-
-WatchUrgency watchUrgency(const TimelineEvent &occurrence, int minutes);
 QColor urgencyColor(WatchUrgency urgency);
-QString urgencyTooltip(WatchUrgency urgency);
 
 // The content of the small window over the game: the watched events that gather within
 // the watched window ("timer.watchedWindowDuration" minutes), one row each, coloured by
@@ -31,8 +26,9 @@ public:
     static constexpr qreal shownOpacity = 0.5;
     static constexpr int rowHeight = 20;
 
+    // Events that `doneToday` hides ("timer.hideDoneToday") are left out.
     WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                      QWidget *parent = nullptr);
+                      const DoneToday *doneToday = nullptr, QWidget *parent = nullptr);
 
     qreal panelOpacity() const;
     QList<QLabel *> rows() const { return m_rows; }
@@ -48,11 +44,12 @@ private:
         bool operator==(const RowState &) const = default;
     };
 
-    void showRows(const QList<TimelineEvent> &occurrences);
+    void showRows(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     Preferences &m_preferences;
     const TimelineClock &m_clock;
+    const DoneToday *m_doneToday;
     WatchedEvents m_watchedEvents;
     QStringList m_watchedNames;
     int m_minutes = 0;

@@ -18,8 +18,8 @@ struct ScriptFont {
 // The three scripts, in the order of the translator's tabs.
 const QList<ScriptFont> &translatorScripts();
 
-// Adds the embedded script fonts (:/fonts/*.ttf) to the application's fonts, so the
-// translators find them by family name. Call once at start, after the application
+// Adds the embedded fonts (:/fonts/*.ttf: the scripts and the interface's key symbols) to
+// the application's fonts, so the translators and the theme find them by family name. Call once at start, after the application
 // object exists. Returns the families it added; a font that does not load is named
 // on standard output and its script falls back to the default font.
 QStringList registerScriptFonts();

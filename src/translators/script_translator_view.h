@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class GW2TextField;
-class QVBoxLayout;
+class TranslatorGrid;
 
 // A translator into one script: the "Custom text" field over rows of nine cells, each
 // the typed character above its script glyph; the alphabet chart while nothing is typed.
@@ -17,14 +17,14 @@ public:
 
     const ScriptFont &script() const { return m_script; }
     GW2TextField *field() const { return m_field; }
-    // The row widgets, top to bottom; each holds its TranslatorCells in order.
-    QList<QWidget *> rows() const;
+    TranslatorGrid *grid() const { return m_grid; }
+    // The characters shown, row by row.
+    const QList<QStringList> &rows() const;
 
 private:
     void showRows();
 
     ScriptFont m_script;
     GW2TextField *m_field;
-    QWidget *m_rows;
-    QVBoxLayout *m_rowsLayout;
+    TranslatorGrid *m_grid;
 };

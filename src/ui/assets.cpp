@@ -22,6 +22,20 @@ bool exists(const QString &name)
     return QFile::exists(pathOf(name));
 }
 
+std::optional<QString> nameAt(const QUrl &address)
+{
+    static const QString folder = QStringLiteral("/images/");
+    static const QString extension = QStringLiteral(".svg");
+    const QString path = address.path();
+    if (address.scheme() != QLatin1String("qrc") || !address.host().isEmpty() || !path.startsWith(folder)
+        || !path.endsWith(extension))
+        return std::nullopt;
+    const QString name = path.mid(folder.size(), path.size() - folder.size() - extension.size());
+    if (name.contains(QLatin1Char('/')) || !exists(name))
+        return std::nullopt;
+    return name;
+}
+
 QStringList names()
 {
     QStringList result;

@@ -4,12 +4,17 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <optional>
 
 // The asset catalogue: the application's own pictures, embedded as :/images/<name>.svg
 // and asked for by their dotted names ("title.bg.selected").
 namespace Assets {
 
 bool exists(const QString &name);
+// The name of the asset that `address` ("qrc:/images/emblem.world.boss.svg") points at, if any.
+std::optional<QString> nameAt(const QUrl &address);
 QStringList names();
 // The size the picture was drawn at, in points; empty for an unknown name.
 QSize naturalSize(const QString &name);

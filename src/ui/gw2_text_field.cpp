@@ -14,14 +14,16 @@ void GW2TextFieldStyle::apply(QLineEdit &field)
     QPalette palette = field.palette();
     palette.setColor(QPalette::Base, Theme::clear);
     palette.setColor(QPalette::Text, Theme::text);
-    palette.setColor(QPalette::PlaceholderText, Theme::withOpacity(Theme::text, Theme::Opacity::placeholder));
+    palette.setColor(QPalette::PlaceholderText, Theme::TextColors::placeholder());
     palette.setColor(QPalette::Highlight, Theme::withOpacity(Theme::accent, 0.5));
     palette.setColor(QPalette::HighlightedText, Theme::white);
     field.setPalette(palette);
 }
 
+// The field's own veil over the shaded box it sits in: two layers.
 void GW2TextFieldStyle::paintBackground(QPainter &painter, const QRect &rect)
 {
+    painter.fillRect(rect, Theme::withOpacity(Theme::black, Theme::Opacity::shade));
     painter.fillRect(rect, Theme::withOpacity(Theme::black, Theme::Opacity::shade));
 }
 
@@ -35,6 +37,7 @@ GW2TextField::GW2TextField(const QString &placeholder, QWidget *parent)
 {
     GW2TextFieldStyle::apply(*this);
     setPlaceholderText(placeholder);
+    setAccessibleName(placeholder); // a field is known by what it asks for
 }
 
 void GW2TextField::paintEvent(QPaintEvent *event)

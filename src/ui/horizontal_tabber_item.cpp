@@ -20,7 +20,7 @@ QColor lightEdge()
 } // namespace
 
 HorizontalTabberItem::HorizontalTabberItem(QWidget *title, bool titleMode, QWidget *parent)
-    : QAbstractButton(parent), m_titleMode(titleMode)
+    : Hoverable(parent), m_titleMode(titleMode)
 {
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QHBoxLayout(this);
@@ -37,6 +37,8 @@ void HorizontalTabberItem::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect face = rect().adjusted(outerMargin, 0, -outerMargin, 0);
     m_titleMode ? paintTitle(painter, face) : paintNormal(painter, face);
+    if (isHovered() && !isChecked())
+        painter.fillRect(face, Theme::withOpacity(Theme::accent, Theme::Opacity::tabHover));
 }
 
 void HorizontalTabberItem::paintNormal(QPainter &painter, const QRect &face)
@@ -63,5 +65,8 @@ void HorizontalTabberItem::paintTitle(QPainter &painter, const QRect &face)
     const GradientRecipe upwards = GradientRecipe::fading(Theme::shadowColor(), {0.5, 1}, {0.5, 0});
     painter.fillRect(leading, upwards.over(leading));
     painter.fillRect(trailing, upwards.over(trailing));
-    painter.fillRect(QRect(face.left(), face.bottom() + 1 - edgeLine, face.width(), edgeLine), Theme::shadowColor());
+    const QRect bottom(face.left(), face.bottom() + 1 - edgeLine, face.width(), edgeLine);
+    painter.fillRect(bottom, Theme::shadowColor());
+    if (isChecked())
+        painter.fillRect(bottom, Theme::accent);
 }

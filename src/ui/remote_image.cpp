@@ -33,11 +33,15 @@ QPixmap RemoteImage::pixmap(const QSize &size, qreal devicePixelRatio) const
 RemoteImage *loadRemoteImage(const RemoteImageSources &sources, const QString &fallbackName,
                              const std::optional<QString> &url, ImageCacheMode mode, QObject *parent)
 {
-    auto *image = new RemoteImage(fallbackName, parent);
     if (!url || url->isEmpty())
-        return image;
-    // URLs come from downloaded documents: nothing but the web, never a local file.
+        return new RemoteImage(fallbackName, parent);
     const QUrl address(*url, QUrl::StrictMode);
+    // The embedded documents name the application's own emblems; they show at once, drawn
+    // at the view's size.
+    if (const std::optional<QString> asset = Assets::nameAt(address))
+        return new RemoteImage(*asset, parent);
+    auto *image = new RemoteImage(fallbackName, parent);
+    // URLs come from downloaded documents: nothing but the web, never a local file.
     if (!ImageDownload::isWebAddress(address))
         return image;
 

@@ -46,6 +46,7 @@ private:
 // The image for `url`: a cached picture at once, without the network; otherwise the
 // fallback, and the picture replaces it when its download arrives. Only http and https
 // URLs are fetched. A failed download leaves the fallback and stores nothing, so the
-// next request tries again.
+// next request tries again. The address of one of the application's own pictures
+// (qrc:/images/<name>.svg) shows that asset in place of the fallback, without the network.
 RemoteImage *loadRemoteImage(const RemoteImageSources &sources, const QString &fallbackName,
                              const std::optional<QString> &url, ImageCacheMode mode, QObject *parent = nullptr);

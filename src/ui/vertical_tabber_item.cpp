@@ -19,9 +19,9 @@ VerticalTabberItem::VerticalTabberItem(QWidget *title, int index, QWidget *paren
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
-    layout->addWidget(title);
-    layout->addStretch();
-    layout->addSpacing(chevronSize.width());
+    // The title takes the row up to the chevron, so a badge it ends with sits at the trailing edge.
+    layout->addWidget(title, 1);
+    layout->addSpacing(padding + chevronSize.width());
     setFixedWidth(faceWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMinimumHeight(chevronSize.height() + 2 * padding);
@@ -35,10 +35,15 @@ void VerticalTabberItem::paintEvent(QPaintEvent *)
         Decorations::paintGradient(painter, rect(), Theme::Gradients::tabHover());
     else if (m_index % 2 == 0)
         Decorations::paintGradient(painter, rect(), Theme::Gradients::evenTabRow());
+    // The chosen tab is marked apart from the one under the pointer: an accent bar at its
+    // leading edge and an accent chevron.
+    if (isChecked())
+        painter.fillRect(QRect(0, 0, Theme::Metrics::chosenMark, height()), Theme::accent);
 
     QRectF chevron(QPointF(0, 0), QSizeF(chevronSize));
     chevron.moveCenter(QPointF(width() - padding - chevronSize.width() / 2.0, height() / 2.0));
-    QPen pen(Theme::withOpacity(Theme::gray, 0.5), chevronLine, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(isChecked() ? Theme::accent : Theme::withOpacity(Theme::gray, 0.5), chevronLine, Qt::SolidLine,
+             Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

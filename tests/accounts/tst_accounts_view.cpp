@@ -25,6 +25,8 @@ private slots:
     void fillOfARemovedNameTypesNameAndTabOnly();
     void fillWithoutAGameWindowTypesNothingAndNamesNoSecret();
     void deleteRemovesTheLoginFromTheStore();
+    void controlCharactersAreRefused_data();
+    void controlCharactersAreRefused();
 
 private:
     void store(const QMap<QString, QString> &accounts);
@@ -169,6 +171,40 @@ void AccountsViewTest::deleteRemovesTheLoginFromTheStore()
     QVERIFY(view->listedNames().isEmpty());
     QVERIFY(reloaded().isEmpty());
     QVERIFY(shownTexts(*view).contains("No credentials yet..."));
+}
+
+void AccountsViewTest::controlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("tab in the name") << "ali\tce" << "pw" << false;
+    QTest::newRow("escape in the password") << "alice" << "pw\x1b" << false;
+    QTest::newRow("line feed in the name") << "alice\n" << "pw" << false;
+    QTest::newRow("delete in the password") << "alice" << "p\x7fw" << false;
+    QTest::newRow("line separator in the name") << u"ali\u2028ce"_qs << "pw" << false;
+    QTest::newRow("spaces, accents and emoji are text") << u"Zoë the 🐉"_qs << u"p ä ß 👩‍👩‍👧"_qs << true;
+}
+
+void AccountsViewTest::controlCharactersAreRefused()
+{
+    QFETCH(QString, username);
+    QFETCH(QString, password);
+    QFETCH(bool, stored);
+    store({{"bob", "pw"}});
+    auto view = m_fixture->view();
+    // Pasted, as a player would bring a Tab in: typing one moves the focus instead.
+    view->usernameField()->setText(username);
+    view->passwordField()->setText(password);
+    QTest::mouseClick(view->addButton(), Qt::LeftButton);
+    QCOMPARE(view->failureLine()->isVisible(), !stored);
+    if (stored) {
+        QCOMPARE(reloaded(), (QMap<QString, QString>{{"bob", "pw"}, {username, password}}));
+        return;
+    }
+    QVERIFY(view->failureLine()->text().contains("control character"));
+    QCOMPARE(reloaded(), (QMap<QString, QString>{{"bob", "pw"}}));
+    QCOMPARE(view->listedNames(), QStringList{"bob"});
 }
 
 QTEST_MAIN(AccountsViewTest)

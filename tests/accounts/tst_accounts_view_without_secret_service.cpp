@@ -10,9 +10,11 @@ class AccountsViewWithoutSecretServiceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aRefusedLoginIsTakenOutAndTheFieldsAreCleared()
+    // The logins could not be read, so "no logins" is not known: nothing may replace them.
+    void anUnreadStoreRefusesToAddAndSaysSo()
     {
         AccountsViewFixture fixture;
+        QVERIFY(!fixture.credentials.readable());
         auto view = fixture.view();
         QTest::keyClicks(view->usernameField(), "alice");
         QTest::keyClicks(view->passwordField(), "Hunter2!");
@@ -20,11 +22,13 @@ private slots:
 
         QVERIFY(fixture.credentials.accounts.isEmpty());
         QVERIFY(view->listedNames().isEmpty());
-        QVERIFY(view->usernameField()->text().isEmpty());
-        QVERIFY(view->passwordField()->text().isEmpty());
         QVERIFY(view->failureLine()->isVisible());
-        QCOMPARE(view->failureLine()->text(), QStringLiteral("The login could not be saved."));
-        QVERIFY(shownTexts(*view).contains("No credentials yet..."));
+        QCOMPARE(view->failureLine()->text(),
+                 QStringLiteral("The stored logins could not be read: nothing is added or deleted until they can be."));
+        const QString shown = shownTexts(*view);
+        QVERIFY(shown.contains("The stored logins could not be read ("));
+        QVERIFY(!shown.contains("No credentials yet..."));
+        QVERIFY(!shown.contains("Hunter2!"));
     }
 };
 

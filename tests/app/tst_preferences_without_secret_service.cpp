@@ -11,7 +11,7 @@ private slots:
     void aFailedReadMeansNoKey()
     {
         TemporarySettings settings;
-        settings.preferences().migrateAndLoadSecrets();
+        settings.loadSecrets();
         QCOMPARE(settings.preferences().apiKey(), QString());
     }
 
@@ -19,7 +19,8 @@ private slots:
     {
         TemporarySettings settings;
         QVERIFY(settings.store().setString("api.key", "LEGACY-KEY"));
-        settings.preferences().migrateAndLoadSecrets();
+        settings.reopen(); // the file an earlier version left
+        settings.loadSecrets();
         QCOMPARE(settings.store().string("api.key"), QString("LEGACY-KEY"));
     }
 

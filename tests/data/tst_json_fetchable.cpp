@@ -3,6 +3,8 @@
 #include "support/loopback_http_server.h"
 #include "support/standard_output_capture.h"
 
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -14,12 +16,13 @@ namespace {
 // checked while the output is captured, so a failure report always reaches the log.
 template <typename T>
 QStringList linesOfFetch(JsonFetchable<T> &fetcher, const IdList &ids = {},
-                         typename JsonFetchable<T>::Completion completion = {})
+                         typename JsonFetchable<T>::Completion completion = {},
+                         typename JsonFetchable<T>::Stopped stopped = {})
 {
     StandardOutputCapture output;
-    fetcher.fetch(ids, std::move(completion));
-    QTest::qWaitFor([&] { return fetcher.activeRequests() == 0; });
-    return output.lines();
+    fetcher.fetch(ids, std::move(completion), std::move(stopped));
+    const bool ended = QTest::qWaitFor([&] { return fetcher.activeRequests() == 0; }, 40000);
+    return output.lines() << (ended ? QStringList() : QStringList{"(the fetch did not end)"});
 }
 
 const QByteArray completionsAnswer = R"([{"id": 1, "current": 1, "max": 1, "done": true}])";
@@ -187,45 +190,58 @@ private slots:
         QCOMPARE(fetcher->array.at(1).name, QString("Rook.4821"));
     }
 
-    void undecodableAnswerSkipsTheCompletion_data()
+    void refusedOrUndecodableAnswerSkipsTheCompletion_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text"); // what a caller learns of the failure
         QTest::newRow("error object")
             << 401 << QByteArray(R"({"text": "Invalid access token"})")
-            << "Error filling Array<AchievementCompletition>: expected an array, found an object at the top level";
-        QTest::newRow("one entry lacks current")
-            << 200 << QByteArray(R"([{"id": 1, "current": 1, "max": 1, "done": true}, {"id": 2, "max": 1, "done": false}])")
-            << R"(Error filling Array<AchievementCompletition>: key "current" not found at [1])";
-        QTest::newRow("html error page")
-            << 502 << QByteArray("<html><body>Bad Gateway</body></html>")
-            << "Error filling Array<AchievementCompletition>: invalid JSON at offset 1: illegal value";
+            << "Error filling Array<AchievementCompletition>: HTTP 401: Invalid access token" << "Invalid access token";
+        QTest::newRow("missing scope")
+            << 403 << QByteArray(R"({"text": "requires scope progression"})")
+            << "Error filling Array<AchievementCompletition>: HTTP 403: requires scope progression"
+            << "requires scope progression";
+        QTest::newRow("one entry of the wrong type")
+            << 200 << QByteArray(R"([{"id": 1, "current": 1, "max": 1, "done": true}, {"id": 2, "current": 0, "max": 1, "done": "no"}])")
+            << "Error filling Array<AchievementCompletition>: expected a boolean, found a string at [1].done"
+            << "expected a boolean, found a string at [1].done";
+        QTest::newRow("html page with 200")
+            << 200 << QByteArray("<html><body>Welcome</body></html>")
+            << "Error filling Array<AchievementCompletition>: invalid JSON at offset 1: illegal value"
+            << "invalid JSON at offset 1: illegal value";
     }
 
-    void undecodableAnswerSkipsTheCompletion()
+    void refusedOrUndecodableAnswerSkipsTheCompletion()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, line);
+        QFETCH(QString, text);
         m_server->serveJson("/v2/account/achievements", body, status);
         auto fetcher = fetcherOf<AchievementCompletition>("/v2/account/achievements", true);
         fetcher->array.append(completion(7));
         bool completed = false;
+        std::optional<JsonFetch::Failure> stoppedBy;
         const QStringList lines = linesOfFetch<AchievementCompletition>(
-            *fetcher, {}, [&](const QList<AchievementCompletition> &held) { completed = true; return held; });
-        QCOMPARE(fetcher->activeRequests(), 0);
+            *fetcher, {}, [&](const QList<AchievementCompletition> &held) { completed = true; return held; },
+            [&](const JsonFetch::Failure &failure) { stoppedBy = failure; });
         QCOMPARE(lines, QStringList{line});
         QVERIFY(!lines.join(' ').contains(m_apiKey));
         QVERIFY(!completed);
-        QCOMPARE(fetcher->array.size(), 1); // what was held stays
+        QVERIFY(stoppedBy);
+        QCOMPARE(stoppedBy->text, text);
+        QCOMPARE(fetcher->lastFailure()->status, status == 200 ? 0 : status);
+        QCOMPARE(m_server->requests().size(), 1); // a refusal is not asked again
+        QCOMPARE(fetcher->array.size(), 1);       // what was held stays
     }
 
     void failedLastBatchKeepsTheOthersRecords()
     {
         const IdList ids = idRange(1, 250);
         m_server->serveJson(idsTarget("/v2/achievements", ids.mid(0, 200)), completionsAnswer);
-        m_server->serve(idsTarget("/v2/achievements", ids.mid(200)), {500, "oops", "text/plain", false, 300});
+        m_server->serve(idsTarget("/v2/achievements", ids.mid(200)), {200, "oops", "text/plain", false, 300});
         auto fetcher = fetcherOf<AchievementCompletition>("/v2/achievements", false);
         bool completed = false;
         const QStringList lines = linesOfFetch<AchievementCompletition>(
@@ -236,31 +252,98 @@ private slots:
         QCOMPARE(lines, QStringList{"Error filling Array<AchievementCompletition>: invalid JSON at offset 1: illegal value"});
     }
 
-    void answerWithoutBodyStillCompletes_data()
+    // Every way a server can fail to answer: its own line, the deadline kept, 429 and 5xx
+    // asked again, and the fetch goes on with what it held.
+    void faultsAreToldApartAndTheFetchGoesOn_data()
     {
-        QTest::addColumn<QString>("address"); // %1: the server's base URL
-        QTest::addColumn<CannedResponse>("response");
+        using Kind = JsonFetch::Failure::Kind;
+        QTest::addColumn<QString>("address"); // %1: the server's base URL, %2: a port nothing listens on
+        QTest::addColumn<QList<CannedResponse>>("responses");
+        QTest::addColumn<int>("deadlineMs");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("kind"); // -1: no failure
+        QTest::addColumn<int>("held");
         const QString source = QStringLiteral("%1/v2/account/achievements");
-        QTest::newRow("dropped connection") << source << CannedResponse{200, {}, "application/json", true, 0};
-        QTest::newRow("empty body") << source << CannedResponse{200, {}, "application/json", false, 0};
-        QTest::newRow("address that does not parse") << "http://[broken/v2/account/achievements" << CannedResponse{};
+        const QString prefix = QStringLiteral("No data for Array<AchievementCompletition>: ");
+        const QByteArray html = "<html><body>502 Bad Gateway</body></html>";
+        const QList<QPair<QByteArray, QByteArray>> retryAfterASecond{{"Retry-After", "1"}};
+        // One byte every 400 ms: never idle long, so only a deadline from the start ends it.
+        QTest::newRow("trickle") << source << QList<CannedResponse>{{200, completionsAnswer, "application/json", false, 0, {}, 400}}
+                                 << 1000 << 1 << QStringList{prefix + "no complete answer within 1 s"} << int(Kind::TimedOut) << 1;
+        QTest::newRow("429, then 200")
+            << source
+            << QList<CannedResponse>{{429, R"({"text": "too many requests"})", "application/json", false, 0, retryAfterASecond},
+                                     {200, completionsAnswer}}
+            << 30000 << 2 << QStringList{} << -1 << 2;
+        QTest::newRow("500 four times") << source << QList<CannedResponse>{{500, html, "text/html"}} << 30000 << 4
+                                        << QStringList{prefix + "HTTP 500"} << int(Kind::HttpStatus) << 1;
+        QTest::newRow("503 with the API's text, then 200")
+            << source << QList<CannedResponse>{{503, R"({"text": "ErrTimeout"})"}, {503, R"({"text": "ErrTimeout"})"}, {200, completionsAnswer}}
+            << 30000 << 3 << QStringList{} << -1 << 2;
+        QTest::newRow("refused") << "http://127.0.0.1:%2/v2/account/achievements" << QList<CannedResponse>{} << 30000 << 0
+                                 << QStringList{prefix + "the connection was refused"} << int(Kind::Refused) << 1;
+        // Qt's HTTP layer sends a GET once more by itself when a connection closes before any answer.
+        QTest::newRow("dropped") << source << QList<CannedResponse>{{200, {}, "application/json", true}} << 30000 << 2
+                                 << QStringList{prefix + "the connection closed before the answer was complete"}
+                                 << int(Kind::Dropped) << 1;
+        QTest::newRow("empty body") << source << QList<CannedResponse>{{200, {}}} << 30000 << 1
+                                    << QStringList{prefix + "the answer was empty"} << int(Kind::EmptyBody) << 1;
+        QTest::newRow("redirect loop")
+            << source << QList<CannedResponse>{{302, {}, "text/plain", false, 0, {{"Location", "/v2/account/achievements"}}}}
+            << 30000 << 11 << QStringList{prefix + "too many redirects"} << int(Kind::RedirectLoop) << 1;
+        QTest::newRow("address that does not parse")
+            << "http://[broken/v2/account/achievements" << QList<CannedResponse>{} << 30000 << 0
+            << QStringList{prefix + "the server could not be reached"} << int(Kind::Unreachable) << 1;
     }
 
-    void answerWithoutBodyStillCompletes()
+    void faultsAreToldApartAndTheFetchGoesOn()
     {
         QFETCH(QString, address);
-        QFETCH(CannedResponse, response);
-        m_server->serve("/v2/account/achievements", response);
-        JsonFetchable<AchievementCompletition> fetcher(m_network, address.replace("%1", m_server->baseUrl()), true, true,
-                                                       [this] { return m_apiKey; });
+        QFETCH(QList<CannedResponse>, responses);
+        QFETCH(int, deadlineMs);
+        QFETCH(int, requests);
+        QFETCH(QStringList, lines);
+        QFETCH(int, kind);
+        QFETCH(int, held);
+        m_server->serveInTurn("/v2/account/achievements", responses);
+        const QString url = address.replace("%1", m_server->baseUrl()).replace("%2", QString::number(closedPort()));
+        JsonFetchable<AchievementCompletition> fetcher(m_network, url, true, true, [this] { return m_apiKey; },
+                                                       {std::chrono::milliseconds(deadlineMs), 3, std::chrono::milliseconds(10)});
         fetcher.array.append(completion(7));
         QList<AchievementCompletition> completedWith;
-        const QStringList lines = linesOfFetch<AchievementCompletition>(
-            fetcher, {}, [&](const QList<AchievementCompletition> &held) { completedWith = held; return held; });
-        QCOMPARE(fetcher.activeRequests(), 0);
-        QCOMPARE(lines, QStringList{"No data for Array<AchievementCompletition>"});
-        QCOMPARE(completedWith.size(), 1);
-        QCOMPARE(fetcher.array.size(), 1);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QStringList written = linesOfFetch<AchievementCompletition>(
+            fetcher, {}, [&](const QList<AchievementCompletition> &records) { completedWith = records; return records; });
+        const qint64 tookMs = elapsed.elapsed();
+
+        QCOMPARE(written.join('\n'), lines.join('\n'));
+        QCOMPARE(m_server->requests().size(), requests);
+        QCOMPARE(completedWith.size(), held);
+        QCOMPARE(fetcher.array.size(), held);
+        QCOMPARE(fetcher.lastFailure() ? int(fetcher.lastFailure()->kind) : -1, kind);
+        for (const RecordedRequest &request : m_server->requests())
+            QCOMPARE(request.header("Authorization"), "Bearer " + m_apiKey.toLatin1());
+        if (QByteArray(QTest::currentDataTag()) == "trickle") {
+            QVERIFY2(tookMs >= deadlineMs, qPrintable(QString::number(tookMs)));
+            QVERIFY2(tookMs < completionsAnswer.size() * 400 / 2, qPrintable(QString::number(tookMs))); // long before the trickle ends
+        }
+        if (QByteArray(QTest::currentDataTag()) == "429, then 200")
+            QVERIFY2(tookMs >= 1000, qPrintable(QString::number(tookMs))); // the server's Retry-After, not the 10 ms backoff
+    }
+
+    void aRetryThatWouldOutlastTheDeadlineIsNotMade()
+    {
+        m_server->serve("/v2/account/achievements", {503, "{}", "application/json", false, 0, {{"Retry-After", "120"}}});
+        JsonFetchable<AchievementCompletition> fetcher(m_network, m_server->baseUrl() + "/v2/account/achievements", true, true,
+                                                       [this] { return m_apiKey; });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QStringList lines = linesOfFetch(fetcher);
+        QCOMPARE(lines, QStringList{"No data for Array<AchievementCompletition>: HTTP 503"});
+        QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY(elapsed.elapsed() < 30000);
     }
 
     void keyStaysWithItsOrigin_data()
@@ -268,7 +351,8 @@ private slots:
         QTest::addColumn<bool>("authenticated");
         QTest::addColumn<int>("otherOriginRequests");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("authenticated: not followed") << true << 0 << QStringList{"No data for Array<String>"};
+        QTest::newRow("authenticated: not followed")
+            << true << 0 << QStringList{"No data for Array<String>: a redirect to another server was not followed"};
         QTest::newRow("public: followed") << false << 1 << QStringList{};
     }
 
@@ -279,8 +363,7 @@ private slots:
         QFETCH(QStringList, lines);
         LoopbackHttpServer otherOrigin;
         otherOrigin.serveJson("/moved", R"(["moved"])");
-        // The canned content type carries the Location header, for want of a headers field.
-        m_server->serve("/v2/mapchests", {302, {}, "text/plain\r\nLocation: " + otherOrigin.url("/moved").toEncoded(), false, 0});
+        m_server->serve("/v2/mapchests", {302, {}, "text/plain", false, 0, {{"Location", otherOrigin.url("/moved").toEncoded()}}});
         auto fetcher = fetcherOf<QString>("/v2/mapchests", authenticated);
         QCOMPARE(linesOfFetch(*fetcher), lines);
         QCOMPARE(fetcher->activeRequests(), 0);
@@ -304,6 +387,14 @@ private slots:
     }
 
 private:
+    // A port that was just free: nothing listens there.
+    static quint16 closedPort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        return probe.serverPort();
+    }
+
     template <typename T>
     std::unique_ptr<JsonFetchable<T>> fetcherOf(const QString &path, bool authenticated, bool arrayEndpoint = true)
     {

@@ -3,16 +3,64 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 #include <QTest>
 
 #include <functional>
 
 namespace {
 
-// Per record type, what the tables need: the error of a body, and the body encoded back.
+QString number(const std::optional<qint64> &value)
+{
+    return value ? QString::number(*value) : QStringLiteral("-");
+}
+
+// What a test reads back from a decoded record: the fields that an answer may leave out.
+QString described(const AchievementCompletition &entry)
+{
+    return QStringLiteral("%1 %2/%3%4%5").arg(entry.id).arg(number(entry.current), number(entry.max),
+                                               entry.done ? QStringLiteral(" done") : QString(),
+                                               entry.bits ? QStringLiteral(" bits") : QString());
+}
+QString described(const Account &account)
+{
+    return QStringLiteral("%1 fractals %2 daily %3 monthly %4 wvw %5")
+        .arg(account.name, number(account.fractal_level), number(account.daily_ap), number(account.monthly_ap),
+             number(account.wvw_rank));
+}
+QString described(const Achievement &achievement)
+{
+    return QStringLiteral("%1 %2").arg(achievement.id).arg(achievement.name);
+}
+QString described(const AchievementCategory &category)
+{
+    return QStringLiteral("%1 %2").arg(category.id).arg(category.achievements.size());
+}
+QString described(const Raid &raid)
+{
+    QStringList events;
+    for (const RaidWing &wing : raid.wings) {
+        for (const RaidEvent &event : wing.events)
+            events << event.type.left(1);
+    }
+    return raid.id + ' ' + events.join(QString());
+}
+QString described(const QString &text)
+{
+    return text;
+}
+template <typename T>
+QString described(const T &)
+{
+    return QStringLiteral("?");
+}
+
+// Per record type, what the tables need: the error of a body, the records read back, and
+// the body encoded back.
 struct Codec {
     std::function<QString(const QByteArray &)> arrayError;
     std::function<QString(const QByteArray &)> objectError;
+    std::function<QString(const QByteArray &, bool array)> description;
     std::function<QJsonValue(const QByteArray &)> reencodedArray;
 };
 
@@ -22,6 +70,24 @@ Codec codecOf()
     return {
         [](const QByteArray &body) { return decodeArray<T>(body).error; },
         [](const QByteArray &body) { return decodeObject<T>(body).error; },
+        [](const QByteArray &body, bool array) {
+            QList<T> records;
+            if (array) {
+                const DecodeResult<QList<T>> decoded = decodeArray<T>(body);
+                if (!decoded.ok())
+                    return decoded.error;
+                records = *decoded.value;
+            } else {
+                const DecodeResult<T> decoded = decodeObject<T>(body);
+                if (!decoded.ok())
+                    return decoded.error;
+                records << *decoded.value;
+            }
+            QStringList texts;
+            for (const T &record : records)
+                texts << described(record);
+            return texts.join(QStringLiteral("; "));
+        },
         [](const QByteArray &body) -> QJsonValue {
             const DecodeResult<QList<T>> decoded = decodeArray<T>(body);
             if (!decoded.ok())
@@ -59,6 +125,12 @@ QByteArray sectionWith(const QByteArray &event, const QByteArray &slot = R"({"r"
 }
 
 const QByteArray plainEvent = R"({"id": 1, "name": "The Shatterer"})";
+
+QByteArray apiAnswer(const QString &name)
+{
+    QFile file(QStringLiteral(":/api/%1.json").arg(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing fixture");
+}
 
 QByteArray resource(const QString &path)
 {
@@ -98,10 +170,10 @@ private slots:
         QTest::addColumn<QString>("error");
 
         const QByteArray entry = R"({"id": 1, "current": 1, "max": 1, "done": true})";
-        QTest::newRow("one completion lacks current")
+        QTest::newRow("one completion lacks done")
             << "AchievementCompletition" << true
-            << "[" + entry + "," + entry + "," + entry + R"(, {"id": 4, "max": 1, "done": false}])"
-            << R"(key "current" not found at [3])";
+            << "[" + entry + "," + entry + "," + entry + R"(, {"id": 4, "current": 0, "max": 1}])"
+            << R"(key "done" not found at [3])";
         QTest::newRow("slot keyed eventId/durationMinutes")
             << "EventsSection" << true << sectionWith(plainEvent, R"({"eventId": 1, "durationMinutes": 15})")
             << R"(key "r" not found at [0].sequences.pattern[0])";
@@ -110,12 +182,11 @@ private slots:
             << QByteArray(R"([{"id": "forsaken_thicket", "wings": [{"id": "spirit_vale", "events": [
                    {"id": "vale_guardian", "type": "Boss"}, {"id": "spirit_woods"}]}]}])")
             << R"(key "type" not found at [0].wings[0].events[1])";
-        QTest::newRow("account object lacks wvw_rank")
+        QTest::newRow("account object lacks name")
             << "Account" << false
-            << QByteArray(R"({"id": "A-1", "name": "Rook.4821", "age": 1, "world": 2003, "created": "2015-01-01T00:00:00Z",
-                   "access": ["GuildWars2"], "guilds": [], "commander": false, "fractal_level": 1, "daily_ap": 0,
-                   "monthly_ap": 0})")
-            << R"(key "wvw_rank" not found at the top level)";
+            << QByteArray(R"({"id": "A-1", "age": 1, "world": 2003, "created": "2015-01-01T00:00:00Z",
+                   "access": ["GuildWars2"], "guilds": [], "commander": false})")
+            << R"(key "name" not found at the top level)";
         QTest::newRow("null required name")
             << "EventsSection" << true << sectionWith(R"({"id": 1, "name": null})")
             << "expected a string, found null at [0].segments[0].name";
@@ -131,6 +202,9 @@ private slots:
         QTest::newRow("colour component as text")
             << "EventsSection" << true << sectionWith(R"({"id": 1, "name": "Tequatl", "bg": [255, "128", 0]})")
             << "expected an integer, found a string at [0].segments[0].bg[1]";
+        QTest::newRow("world boss id as a number")
+            << "EventsSection" << true << sectionWith(R"({"id": 1, "name": "Tequatl", "daily_id": 31})")
+            << "expected a string, found the number 31 at [0].segments[0].daily_id";
         QTest::newRow("optional rewards of the wrong type")
             << "EventsSection" << true << sectionWith(R"({"id": 1, "name": "Tequatl", "rewards": []})")
             << "expected an object, found an array at [0].segments[0].rewards";
@@ -153,6 +227,60 @@ private slots:
         QCOMPARE(array ? codec.arrayError(body) : codec.objectError(body), error);
     }
 
+    // Answers written from the API's documented shapes: optional keys left out, keys this
+    // application does not know added.
+    void apiAnswersDecode_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("array");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("account achievements, the wiki's {id 202, done} among them")
+            << "AchievementCompletition" << true << apiAnswer("account_achievements")
+            << "1 1/1000; 2 1000/1000 done; 202 -/- done; 1392 3/5 bits; 1702 -/- bits; 1948 -/- done; 5107 12/20";
+        QTest::newRow("account") << "Account" << false << apiAnswer("account")
+                                 << "Rook Fenwhistle.4821 fractals 100 daily 5000 monthly 600 wvw 250";
+        QTest::newRow("account, key without progression")
+            << "Account" << false << apiAnswer("account_without_progression")
+            << "Rook Fenwhistle.4821 fractals - daily - monthly - wvw -";
+        QTest::newRow("achievements") << "Achievement" << true << apiAnswer("achievements")
+                                      << "1 Centaur Slayer; 1392 Shattered Resistance";
+        QTest::newRow("achievement categories") << "AchievementCategory" << true << apiAnswer("achievements_categories")
+                                                << "261 3";
+        QTest::newRow("raids") << "Raid" << true << apiAnswer("raids") << "forsaken_thicket BCBB; bastion_of_the_penitent ";
+        QTest::newRow("world bosses") << "String" << true << apiAnswer("worldbosses")
+                                      << "admiral_taidha_covington; claw_of_jormag; drakkar; fire_elemental; "
+                                         "great_jungle_wurm; inquest_golem_mark_ii; karka_queen; megadestroyer; "
+                                         "modniir_ulgoth; shadow_behemoth; svanir_shaman_chief; tequatl_the_sunless; "
+                                         "the_shatterer; triple_trouble_wurm";
+        QTest::newRow("map chests") << "String" << true << apiAnswer("mapchests")
+                                    << "auric_basin_heros_choice_chest; crystal_oasis_heros_choice_chest; "
+                                       "dragons_stand_heros_choice_chest; elon_riverlands_heros_choice_chest; "
+                                       "tangled_depths_heros_choice_chest; verdant_brink_heros_choice_chest";
+        QTest::newRow("daily crafting") << "String" << true << apiAnswer("dailycrafting")
+                                        << "charged_quartz_crystal; glob_of_elder_spirit_residue; lump_of_mithrilium; "
+                                           "spool_of_silk_weaving_thread; spool_of_thick_elonian_cord";
+
+        // What the API answers when it refuses: an error object fails every endpoint.
+        const QByteArray refusal = R"({"text": "requires scope progression"})";
+        for (const char *type : {"AchievementCompletition", "Achievement", "AchievementCategory", "Raid", "String"}) {
+            QTest::addRow("%s, error object", type) << type << true << refusal << "expected an array, found an object at the top level";
+            QTest::addRow("%s, empty array", type) << type << true << QByteArray("[]") << "";
+        }
+        QTest::newRow("account, error object") << "Account" << false << QByteArray(R"({"text": "Invalid access token"})")
+                                               << R"(key "id" not found at the top level)";
+    }
+
+    void apiAnswersDecode()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, array);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QCOMPARE(codecFor(type).description(body, array), expected);
+    }
+
     void malformedJsonFails()
     {
         const DecodeResult<QList<EventsSection>> decoded = decodeArray<EventsSection>("<html>502 Bad Gateway</html>");
@@ -166,7 +294,7 @@ private slots:
         QTest::newRow("absent") << sectionWith(plainEvent);
         QTest::newRow("null")
             << sectionWith(R"({"id": 1, "name": "The Shatterer", "link": null, "icon": null, "chatlink": null,
-                             "bg": null, "rewards": null, "lfg": null, "unknown": {"nested": 1}})");
+                             "bg": null, "rewards": null, "lfg": null, "daily_id": null, "unknown": {"nested": 1}})");
     }
 
     void optionalKeysMayBeAbsentOrNull()
@@ -178,7 +306,8 @@ private slots:
         QCOMPARE(section.link, std::nullopt);
         const Event &event = section.segments.at(0);
         QCOMPARE(event.name, QString("The Shatterer"));
-        QVERIFY(!event.link && !event.icon && !event.chatlink && !event.bg && !event.rewards && !event.lfg);
+        QVERIFY(!event.link && !event.icon && !event.chatlink && !event.bg && !event.rewards && !event.lfg
+                && !event.daily_id);
         QCOMPARE(section.sequences.pattern.at(0).durationMinutes, 15);
     }
 
@@ -319,6 +448,11 @@ private slots:
                 eventIds.insert(event.id);
                 QVERIFY2(!event.bg || event.bg->size() >= 3, where);
                 QVERIFY2(!event.chatlink || isWaypointLink(*event.chatlink), where);
+                // Named events show one of the application's own emblems, never a guessed address.
+                QVERIFY2(event.name.isEmpty()
+                             || (event.icon && event.icon->startsWith("qrc:/images/emblem.")
+                                 && QFile::exists(':' + QUrl(*event.icon).path())),
+                         where);
             }
             QCOMPARE(eventIds.size(), section.segments.size());
             for (const EventTimelineData &slot : section.sequences.partial + section.sequences.pattern)
@@ -330,6 +464,32 @@ private slots:
             QVERIFY2(patternMinutes > 0 && 1440 % patternMinutes == 0, where);
         }
         QVERIFY(special);
+    }
+
+    void dailyIdDecodes()
+    {
+        const DecodeResult<QList<EventsSection>> decoded = decodeArray<EventsSection>(
+            sectionWith(R"({"id": 1, "name": "Tequatl the Sunless", "daily_id": "tequatl_the_sunless"})"));
+        QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+        QCOMPARE(decoded.value->at(0).segments.at(0).daily_id, QString("tequatl_the_sunless"));
+    }
+
+    // The world bosses are exactly those the API lists; the rest are hero's choice chests of maps.
+    void embeddedDailyIdsAreTheApis()
+    {
+        const DecodeResult<QList<EventsSection>> decoded = decodeArray<EventsSection>(resource(":/documents/events.json"));
+        QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+        QSet<QString> worldBosses;
+        QSet<QString> mapChests;
+        for (const EventsSection &section : *decoded.value) {
+            for (const Event &event : section.segments) {
+                if (event.daily_id)
+                    (event.daily_id->endsWith("_heros_choice_chest") ? mapChests : worldBosses).insert(*event.daily_id);
+            }
+        }
+        const QStringList listed = decodeArray<QString>(apiAnswer("worldbosses")).value.value_or(QStringList{});
+        QCOMPARE(worldBosses, QSet<QString>(listed.cbegin(), listed.cend()));
+        QVERIFY(mapChests.contains("verdant_brink_heros_choice_chest"));
     }
 
     void embeddedBestiaryDecodes()

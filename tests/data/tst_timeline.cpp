@@ -1,18 +1,33 @@
+#include "data/fixtures/schedule_facts.h"
 #include "data/fixtures/timeline_fixtures.h"
+#include "data/record_codec.h"
+#include "data/timeline_filter.h"
+#include "data/timeline_renewal.h"
 #include "data/timeline_rotation.h"
 #include "support/temporary_settings.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
+
+QString idsText(const TimelineEventRefs &events)
+{
+    QStringList texts;
+    for (const TimelineEvent *event : events)
+        texts << QString::number(event->id, 'f', 4);
+    return texts.join(' ');
+}
 
 QString idsText(const QList<TimelineEvent> &events)
 {
-    QStringList texts;
+    TimelineEventRefs refs;
     for (const TimelineEvent &event : events)
-        texts << QString::number(event.id, 'f', 4);
-    return texts.join(' ');
+        refs << &event;
+    return idsText(refs);
 }
 
 // Section 3, event 12 with a lead of 10 minutes in a slot that starts at minute 600 of the
@@ -32,12 +47,32 @@ QList<EventsSection> rotationExample()
     return {section(0, {chatEvent(1, "Dawn"), chatEvent(2, "Day"), chatEvent(3, "Night")}, {{1, 30}}, {{2, 60}, {3, 60}})};
 }
 
+QList<EventsSection> embeddedSchedule()
+{
+    QFile file(QStringLiteral(":/documents/events.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeArray<EventsSection>(file.readAll()).value.value_or(QList<EventsSection>{});
+}
+
+int startMinute(const TimelineEvent &occurrence)
+{
+    return int(std::floor(occurrence.id + double(occurrence.event.lfg.value_or(0))));
+}
+
+// Every named event of the document shown, whatever its chat link or rewards.
+void showEveryNamedEvent(Preferences &preferences)
+{
+    QVERIFY(preferences.setBoolean(Settings::timerIsTimer.key, true));
+}
+
 QStringList shownNames(const QList<TimelineEvent> &events)
 {
     QStringList names;
     for (const TimelineEvent &occurrence : events)
         names << (occurrence.event.name.isEmpty() ? QStringLiteral("(no name)") : occurrence.event.name);
     names.sort();
+    names.removeDuplicates(); // one per day the timeline holds
     return names;
 }
 
@@ -56,9 +91,10 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QTime noon(12, 0);
-        QTest::newRow("gathering id, UTC+2") << 7200 << noon << "occurrences" << 0.0 << "590.0312";
-        QTest::newRow("gathering id, UTC-5") << -18000 << noon << "occurrences" << 0.0 << "590.0312";
-        QTest::newRow("gathering id, UTC+5:30") << 19800 << noon << "occurrences" << 0.0 << "590.0312";
+        // The next UTC day's occurrence follows a day later.
+        QTest::newRow("gathering id, UTC+2") << 7200 << noon << "occurrences" << 0.0 << "590.0312 2030.0312";
+        QTest::newRow("gathering id, UTC-5") << -18000 << noon << "occurrences" << 0.0 << "590.0312 2030.0312";
+        QTest::newRow("gathering id, UTC+5:30") << 19800 << noon << "occurrences" << 0.0 << "590.0312 2030.0312";
         QTest::newRow("start time") << 7200 << noon << "startTime" << 0.0 << "10:00";
         QTest::newRow("gathering time") << 7200 << noon << "lfgTime" << 0.0 << "09:50";
         QTest::newRow("UTC+1 rotation: 25 slots, the last pass at 1410 and 1470")
@@ -77,6 +113,8 @@ private slots:
         QTest::newRow("UTC-5 at 18:59") << -18000 << QTime(18, 59) << "now" << 0.0 << "1139";
         QTest::newRow("UTC-5 at 19:00 counts back from 0") << -18000 << QTime(19, 0) << "now" << 0.0 << "-300";
         QTest::newRow("UTC-5 at 23:59") << -18000 << QTime(23, 59) << "now" << 0.0 << "-1";
+        QTest::newRow("UTC-3:30 at 20:29") << -12600 << QTime(20, 29) << "now" << 0.0 << "1229";
+        QTest::newRow("UTC-3:30 at 20:30, the rotation's start") << -12600 << QTime(20, 30) << "now" << 0.0 << "-210";
         QTest::newRow("UTC+5:30 at 04:59") << 19800 << QTime(4, 59) << "now" << 0.0 << "1739";
         QTest::newRow("UTC+5:30 at 05:00") << 19800 << QTime(5, 0) << "now" << 0.0 << "300";
 
@@ -98,8 +136,10 @@ private slots:
         const Preferences &preferences = settings.preferences();
         const TimelineClock clock = clockAt(offsetSeconds, localTime);
         Timeline timeline;
-        timeline.rebuild(query == "rotation" ? rotationExample() : gatheringExample(clock), {}, preferences, clock);
+        timeline.rebuild(gatheringExample(clock), {}, preferences, clock);
         const QList<TimelineEvent> &events = timeline.events();
+        const QList<TimelineEvent> rotation
+            = occurrences(rotationExample().at(0), TimelineFilter(preferences, {}), rotationStartMinute(clock));
 
         QString actual;
         if (query == "occurrences")
@@ -109,7 +149,7 @@ private slots:
         else if (query == "lfgTime")
             actual = lfgTime(events.value(0));
         else if (query == "rotation")
-            actual = QString("%1: %2 … %3").arg(events.size()).arg(idsText(events.mid(0, 3)), idsText(events.mid(events.size() - 2)));
+            actual = QString("%1: %2 … %3").arg(rotation.size()).arg(idsText(rotation.mid(0, 3)), idsText(rotation.mid(rotation.size() - 2)));
         else if (query == "upcoming" || query == "watched")
             actual = idsText(timeline.upcomingEvents(int(argument), query == "watched", preferences));
         else if (query == "now")
@@ -144,6 +184,166 @@ private slots:
             QVERIFY2(!timeline.upcomingEvents(now, false, settings.preferences()).isEmpty(),
                      qPrintable(clock.now().toString(Qt::ISODate) + " is minute " + QString::number(now)));
         }
+    }
+
+    // For each section of the facts, the day's starts of each event and nothing else.
+    void embeddedScheduleStartsAtTheListedMinutes_data()
+    {
+        QTest::addColumn<ScheduledSection>("facts");
+        for (const ScheduledSection &section : scheduleFacts())
+            QTest::newRow(qPrintable(section.name)) << section;
+    }
+
+    void embeddedScheduleStartsAtTheListedMinutes()
+    {
+        QFETCH(ScheduledSection, facts);
+        TemporarySettings settings;
+        showEveryNamedEvent(settings.preferences());
+        Timeline timeline;
+        timeline.rebuild(embeddedSchedule(), {}, settings.preferences(), clockAt(0, QTime(12, 0)));
+
+        QMap<QString, QStringList> starts;
+        QSet<QString> waypoints;
+        for (const TimelineEvent &occurrence : timeline.events()) {
+            const int start = startMinute(occurrence);
+            if (occurrence.sectionName != facts.name || start < 0 || start >= 1440)
+                continue;
+            starts[occurrence.event.name] << QString::number(start);
+            if (occurrence.event.chatlink)
+                waypoints << *occurrence.event.chatlink;
+        }
+        QMap<QString, QStringList> expected;
+        for (const ScheduledEvent &event : facts.events) {
+            for (int start : startsOfTheDay(event))
+                expected[event.name] << QString::number(start);
+        }
+        const auto text = [](const QMap<QString, QStringList> &byName) {
+            QStringList lines;
+            for (auto entry = byName.cbegin(); entry != byName.cend(); ++entry)
+                lines << entry.key() + ": " + entry.value().join(' ');
+            return lines.join('\n');
+        };
+        QCOMPARE(text(starts), text(expected));
+        QCOMPARE(waypoints, QSet<QString>(facts.waypoints.cbegin(), facts.waypoints.cend()));
+    }
+
+    void everyActiveSectionIsInTheFacts()
+    {
+        QStringList listed;
+        for (const ScheduledSection &section : scheduleFacts())
+            listed << section.name;
+        QStringList active;
+        for (const EventsSection &section : embeddedSchedule()) {
+            if (section.active)
+                active << section.name;
+        }
+        QVERIFY(!active.isEmpty());
+        listed.sort();
+        active.sort();
+        QCOMPARE(active, listed);
+    }
+
+    // The list the views show at the day's edges and in odd zones, against the starts that
+    // the facts give for the UTC days around it.
+    void upcomingListHoldsEveryStartInTheWindow_data()
+    {
+        QTest::addColumn<int>("offsetSeconds");
+        QTest::addColumn<QTime>("localTime");
+        QTest::addColumn<int>("hours");
+
+        const QList<std::pair<int, QTime>> moments{
+            {0, QTime(23, 0)},           {0, QTime(23, 30)},         {0, QTime(23, 59)},
+            {-18000, QTime(18, 59)},     {-18000, QTime(19, 0)},     {-18000, QTime(21, 30)},
+            {-12600, QTime(20, 29)},     {-12600, QTime(20, 30)},    {-12600, QTime(22, 45)},
+            {19800, QTime(4, 59)},       {19800, QTime(5, 0)},       {19800, QTime(5, 30)},
+            {19800, QTime(21, 0)},       {46800, QTime(12, 59)},     {46800, QTime(19, 0)},
+            {46800, QTime(23, 59)},
+        };
+        for (int hours : {3, 6}) {
+            for (const auto &[offsetSeconds, localTime] : moments) {
+                QTest::addRow("UTC%+.1f at %s, %d h", offsetSeconds / 3600.0, qPrintable(localTime.toString("HH:mm")), hours)
+                    << offsetSeconds << localTime << hours;
+            }
+        }
+    }
+
+    void upcomingListHoldsEveryStartInTheWindow()
+    {
+        QFETCH(int, offsetSeconds);
+        QFETCH(QTime, localTime);
+        QFETCH(int, hours);
+        TemporarySettings settings;
+        Preferences &preferences = settings.preferences();
+        showEveryNamedEvent(preferences);
+        QVERIFY(preferences.setNumber(Settings::timerWindowDuration.key, hours));
+        const QList<EventsSection> schedule = embeddedSchedule();
+        const QDateTime local(QDate(2026, 3, 14), localTime, QTimeZone(offsetSeconds));
+        const TimelineClock clock = TimelineClock::fixedAt(local);
+        Timeline timeline;
+        timeline.rebuild(schedule, {}, preferences, clock);
+
+        // Where on the UTC calendar each listed occurrence starts.
+        const QDateTime nowUtc = local.toUTC();
+        const int now = timelineNow(clock);
+        QStringList listed;
+        for (const TimelineEvent *occurrence : timeline.upcomingEvents(now, false, preferences)) {
+            const QDateTime start = nowUtc.addSecs(qint64(startMinute(*occurrence) - now) * 60);
+            listed << occurrence->sectionName + ": " + occurrence->event.name + " " + start.toString("yyyy-MM-dd HH:mm");
+        }
+
+        QHash<QString, qint64> leads;
+        for (const EventsSection &section : schedule) {
+            for (const Event &event : section.segments)
+                leads.insert(section.name + ": " + event.name, event.lfg.value_or(0));
+        }
+        QStringList expected;
+        for (const ScheduledSection &section : scheduleFacts()) {
+            for (const ScheduledEvent &event : section.events) {
+                const QString name = section.name + ": " + event.name;
+                // Listed from its gathering minute inside the window up to its start minute.
+                const QDateTime last = nowUtc.addSecs((hours * 60 + leads.value(name)) * 60);
+                for (int day = -1; day <= 1; ++day) {
+                    const QDateTime midnight(nowUtc.date().addDays(day), QTime(0, 0), QTimeZone::utc());
+                    for (int minute : startsOfTheDay(event)) {
+                        const QDateTime start = midnight.addSecs(qint64(minute) * 60);
+                        if (nowUtc <= start && start <= last)
+                            expected << name + " " + start.toString("yyyy-MM-dd HH:mm");
+                    }
+                }
+            }
+        }
+        listed.sort();
+        expected.sort();
+        QVERIFY(expected.size() > 20 * hours);
+        QCOMPARE(listed, expected);
+    }
+
+    void renewedOnceWhenTheDayOrTheOffsetMovesOn()
+    {
+        TemporarySettings settings;
+        const QList<EventsSection> schedule = embeddedSchedule();
+        TimelineClock clock = TimelineClock::fixedAt(QDateTime(QDate(2026, 3, 28), QTime(23, 0), QTimeZone(3600)));
+        Timeline timeline;
+        int rebuilds = 0;
+        TimelineRenewal renewal(timeline, clock, [&] {
+            ++rebuilds;
+            timeline.rebuild(schedule, {}, settings.preferences(), clock);
+        });
+        renewal.check();
+        QCOMPARE(rebuilds, 0); // no schedule yet, nothing to renew
+        timeline.rebuild(schedule, {}, settings.preferences(), clock);
+
+        const auto after = [&](const QDateTime &local) {
+            clock.setNow(local);
+            renewal.check();
+            renewal.check();
+            return rebuilds;
+        };
+        QCOMPARE(after(QDateTime(QDate(2026, 3, 29), QTime(0, 59), QTimeZone(3600))), 0); // a local day, not a UTC one
+        QCOMPARE(after(QDateTime(QDate(2026, 3, 29), QTime(1, 0), QTimeZone(3600))), 1);  // 00:00 UTC
+        QCOMPARE(after(QDateTime(QDate(2026, 3, 29), QTime(1, 30), QTimeZone(3600))), 1);
+        QCOMPARE(after(QDateTime(QDate(2026, 3, 29), QTime(3, 0), QTimeZone(7200))), 2); // summer time
+        QCOMPARE(timeline.builtFor(), TimelineDay::of(clock));
     }
 
     void filterRules_data()
@@ -262,7 +462,7 @@ private slots:
 
         TemporarySettings settings;
         const EventsSection broken = section(0, {chatEvent(1, "One"), chatEvent(2, "Two")}, partial, pattern);
-        const QList<TimelineEvent> found = occurrences(broken, {}, settings.preferences(), clockAt(0, QTime(12, 0)));
+        const QList<TimelineEvent> found = occurrences(broken, TimelineFilter(settings.preferences(), {}), 0);
         QCOMPARE(found.size(), expectedCount);
         QList<TimelineEvent> sorted = found;
         std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
@@ -288,7 +488,8 @@ private slots:
         QStringList order;
         for (const TimelineEvent &occurrence : timeline.events())
             order << QString("%1 %2").arg(occurrence.sectionName, lfgTime(occurrence));
-        QCOMPARE(order, (QStringList{"First 00:00", "Twin 00:00", "First 12:40", "Twin 12:40"}));
+        QCOMPARE(order, (QStringList{"First 00:00", "Twin 00:00", "First 12:40", "Twin 12:40", // and the next UTC day
+                                     "First 00:00", "Twin 00:00", "First 12:40", "Twin 12:40"}));
     }
 
     void upcomingEventsMatchesTheLinearFilter()
@@ -316,10 +517,10 @@ private slots:
             QVERIFY(preferences.setNumber(Settings::timerWindowDuration.key, hours));
             QVERIFY(preferences.setNumber(Settings::timerWatchedWindowDuration.key, hours * 5));
             for (int minutes = -300; minutes <= 1800; minutes += 1 + random.bounded(7)) {
-                QCOMPARE(idsText(timeline.upcomingEvents(minutes, false, preferences)),
-                         idsText(linearUpcoming(timeline, minutes, hours * 60)));
-                QCOMPARE(idsText(timeline.upcomingEvents(minutes, true, preferences)),
-                         idsText(linearUpcoming(timeline, minutes, hours * 5)));
+                QCOMPARE(timeline.upcomingEvents(minutes, false, preferences),
+                         linearUpcoming(timeline, minutes, false, preferences));
+                QCOMPARE(timeline.upcomingEvents(minutes, true, preferences),
+                         linearUpcoming(timeline, minutes, true, preferences));
             }
         }
     }

@@ -36,11 +36,12 @@ class ApiKeyPageTest : public QObject {
 
 private slots:
     void init();
-    void keysThatAreNotAcceptedShowInvalidApiKey_data();
-    void keysThatAreNotAcceptedShowInvalidApiKey();
+    void keysThatAreRefusedShowInvalidApiKey_data();
+    void keysThatAreRefusedShowInvalidApiKey();
+    void keysThatAreNotSavedLeaveTheFieldAsTyped_data();
+    void keysThatAreNotSavedLeaveTheFieldAsTyped();
     void theKeyTravelsPercentEncodedInTheQuery_data();
     void theKeyTravelsPercentEncodedInTheQuery();
-    void noAnswerWritesNoAccountDataAndChangesNothing();
     void anAcceptedKeyIsSavedMaskedAndTheBadgeGoes();
     void theKeyThatWasCheckedIsTheOneSaved();
     void editShowsTheSavedKeyMaskedAndKeepsIt();
@@ -52,6 +53,7 @@ private:
     ApiSettingsView *openPage();
     // Confirms `key`, waits for the answer and reports whether one came.
     bool confirm(const QString &key);
+    static bool confirmIn(Editable &editable, const QString &key);
 
     LoopbackHttpServer m_server;
     std::unique_ptr<SettingsFixture> m_fixture;
@@ -82,26 +84,30 @@ ApiSettingsView *ApiKeyPageTest::openPage()
 
 bool ApiKeyPageTest::confirm(const QString &key)
 {
-    m_editable->field()->setText(key);
-    QSignalSpy answered(&m_fixture->network, &QNetworkAccessManager::finished);
-    QTest::mouseClick(m_editable->confirmButton(), Qt::LeftButton);
-    return answered.wait();
+    return confirmIn(*m_editable, key);
 }
 
-void ApiKeyPageTest::keysThatAreNotAcceptedShowInvalidApiKey_data()
+bool ApiKeyPageTest::confirmIn(Editable &editable, const QString &key)
+{
+    editable.field()->setText(key);
+    QSignalSpy checked(&editable, &Editable::checked);
+    QTest::mouseClick(editable.confirmButton(), Qt::LeftButton);
+    return checked.wait(30000);
+}
+
+void ApiKeyPageTest::keysThatAreRefusedShowInvalidApiKey_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("answer");
 
     QTest::newRow("empty field") << "" << 401 << QByteArray(R"({"text": "Invalid access token"})");
+    QTest::newRow("revoked key") << validKey << 401 << QByteArray(R"({"text": "invalid key"})");
     QTest::newRow("answer that is not an account") << validKey << 200 << QByteArray(R"([{"id": "A-1"}])");
-    QTest::newRow("account lacking a required field") << validKey << 200 << accountWithoutProgression;
-    QTest::newRow("backend down") << validKey << 502 << QByteArray("<html><body>502 Bad Gateway</body></html>");
     QTest::newRow("the verdict itself") << Editable::invalidKeyText << 200 << QByteArray("{}");
 }
 
-void ApiKeyPageTest::keysThatAreNotAcceptedShowInvalidApiKey()
+void ApiKeyPageTest::keysThatAreRefusedShowInvalidApiKey()
 {
     QFETCH(QString, key);
     QFETCH(int, status);
@@ -140,23 +146,70 @@ void ApiKeyPageTest::theKeyTravelsPercentEncodedInTheQuery()
     QCOMPARE(request.headerCount("Authorization"), 0);
 }
 
-void ApiKeyPageTest::noAnswerWritesNoAccountDataAndChangesNothing()
+void ApiKeyPageTest::keysThatAreNotSavedLeaveTheFieldAsTyped_data()
 {
-    m_server.serve("/v2/account", CannedResponse{200, {}, "application/json", true, 0});
-    m_editable->field()->setText(validKey);
+    QTest::addColumn<QList<CannedResponse>>("answers");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("logged");
+
+    const QString lacksProgression = QStringLiteral(
+        "This key lacks the \u201cprogression\u201d permission. Create a key with it in your ArenaNet account.");
+    QTest::newRow("account without progression")
+        << QList<CannedResponse>{{200, accountWithoutProgression}} << 1 << lacksProgression << QStringList{};
+    QTest::newRow("the API names the missing scope")
+        << QList<CannedResponse>{{403, R"({"text": "requires scope progression"})"}} << 1
+        << QStringLiteral("This key lacks a permission: requires scope progression.") << QStringList{};
+    QTest::newRow("502 with an HTML page, every time")
+        << QList<CannedResponse>{{502, "<html><body>502 Bad Gateway</body></html>", "text/html"}} << 4
+        << Editable::noAnswerText << QStringList{"No account data"};
+    QTest::newRow("an HTML page with 200")
+        << QList<CannedResponse>{{200, "<html><body>Sign in to the hotel network</body></html>", "text/html"}} << 1
+        << Editable::noAnswerText << QStringList{"No account data"};
+    QTest::newRow("no answer before the deadline")
+        << QList<CannedResponse>{{200, account, "application/json", false, 5000}} << 1 << Editable::noAnswerText
+        << QStringList{"No account data"};
+    QTest::newRow("dropped connection") << QList<CannedResponse>{{200, {}, "application/json", true}} << 2
+                                        << Editable::noAnswerText << QStringList{"No account data"};
+}
+
+// Straight on the page, with a short deadline and backoff, so no wait is a real one.
+void ApiKeyPageTest::keysThatAreNotSavedLeaveTheFieldAsTyped()
+{
+    QFETCH(QList<CannedResponse>, answers);
+    QFETCH(int, requests);
+    QFETCH(QString, line);
+    QFETCH(QStringList, logged);
+    m_server.serveInTurn("/v2/account", answers);
+    ApiSettingsView view(m_fixture->settings.preferences(),
+                         ApiKeyCheck(m_fixture->network, m_server.baseUrl(),
+                                     {std::chrono::milliseconds(1500), 3, std::chrono::milliseconds(10)}));
+    view.resize(500, 600);
+    view.show();
+    Editable &editable = *view.editable();
     QStringList lines;
-    bool answered = false;
+    bool checked = false;
     {
         StandardOutputCapture output;
-        answered = confirm(validKey);
+        checked = confirmIn(editable, validKey);
         lines = output.lines();
     }
-    QVERIFY(answered);
-    QCOMPARE(lines, QStringList{"No account data"});
-    QCOMPARE(m_editable->modText(), validKey);
-    QVERIFY(m_editable->isEditing());
-    QVERIFY(m_editable->failureLine()->isHidden());
+    QVERIFY(checked);
+    QCOMPARE(lines, logged);
+    QCOMPARE(m_server.requests().size(), requests);
+    QCOMPARE(editable.failureLine()->text(), line);
+    QVERIFY(editable.failureLine()->isVisible());
+    QCOMPARE(editable.modText(), validKey);
+    QCOMPARE(editable.field()->echoMode(), QLineEdit::Password);
+    QVERIFY(editable.isEditing());
     QCOMPARE(m_fixture->settings.preferences().apiKey(), QString());
+    QCOMPARE(m_fixture->settings.secureStore().read("api.key").status, SecureResult::NotFound);
+    QVERIFY(!shownTexts(view).contains(validKey));
+    QVERIFY(!lines.join(' ').contains(validKey));
+
+    // The next confirmation starts without the old line.
+    QTest::mouseClick(editable.confirmButton(), Qt::LeftButton);
+    QVERIFY(editable.failureLine()->isHidden());
 }
 
 void ApiKeyPageTest::anAcceptedKeyIsSavedMaskedAndTheBadgeGoes()
@@ -185,10 +238,10 @@ void ApiKeyPageTest::theKeyThatWasCheckedIsTheOneSaved()
 {
     m_server.serve("/v2/account", CannedResponse{200, account, "application/json", false, 100});
     m_editable->field()->setText(validKey);
-    QSignalSpy answered(&m_fixture->network, &QNetworkAccessManager::finished);
+    QSignalSpy checked(m_editable, &Editable::checked);
     QTest::mouseClick(m_editable->confirmButton(), Qt::LeftButton);
     QTest::keyClicks(m_editable->field(), QStringLiteral("typed while waiting"));
-    QVERIFY(answered.wait());
+    QVERIFY(checked.wait());
     QCOMPARE(m_fixture->settings.preferences().apiKey(), validKey);
     QCOMPARE(m_editable->modText(), validKey);
 }

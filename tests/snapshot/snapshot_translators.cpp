@@ -32,6 +32,16 @@ const SnapshotRegistration newKrytan{
     {QStringLiteral("translators.new_krytan"), pageSize, translatorPage, showScript(0, QStringLiteral("Divinity's Reach"))}};
 const SnapshotRegistration asura{
     {QStringLiteral("translators.asura_script"), pageSize, translatorPage, showScript(1, QStringLiteral("Rata Sum 1325"))}};
+// A pasted page: the cells scroll under the field, the position bar beside them.
+QString longSample()
+{
+    QString text;
+    while (text.size() < 3000)
+        text += QStringLiteral("Lions Arch 1325 ");
+    return text.left(3000);
+}
+const SnapshotRegistration longText{
+    {QStringLiteral("translators.3000_characters"), pageSize, translatorPage, showScript(1, longSample())}};
 const SnapshotRegistration ascalonian{
     {QStringLiteral("translators.ascalonian"), pageSize, translatorPage, showScript(2, QStringLiteral("Ascalon City"))}};
 

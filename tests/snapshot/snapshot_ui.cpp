@@ -46,6 +46,13 @@ QWidget *stack(Qt::Orientation orientation, std::initializer_list<QWidget *> wid
 QWidget *column(std::initializer_list<QWidget *> widgets) { return stack(Qt::Vertical, widgets); }
 QWidget *row(std::initializer_list<QWidget *> widgets) { return stack(Qt::Horizontal, widgets); }
 
+QWidget *backButton()
+{
+    GW2Button *button = GW2Button::withImage(QStringLiteral("back"), {16, 16});
+    button->setAccessibleName(QStringLiteral("Back"));
+    return button;
+}
+
 template <typename T>
 T *named(T *widget, const char *name)
 {
@@ -71,7 +78,7 @@ const SnapshotRegistration buttons{{
         return column({
             new TitleBar(QStringLiteral("Buttons")),
             row({new GW2Button(QStringLiteral("Save")), named(new GW2Button(QStringLiteral("Pressed")), "pressed"),
-                 disabled, GW2Button::withImage(QStringLiteral("back"), {16, 16})}),
+                 disabled, backButton()}),
             new TitleBar(QStringLiteral("Toggles")),
             new GW2Toggle(QStringLiteral("Enable pasting (⌘ + V) if GW2 is missing system clipboard support")),
             on,
@@ -85,7 +92,7 @@ const SnapshotRegistration fields{{
     QStringLiteral("ui.fields"),
     {520, 300},
     [](SnapshotContext &) -> QWidget * {
-        auto *filled = new GW2TextField;
+        auto *filled = new GW2TextField(QStringLiteral("Username"));
         filled->setText(QStringLiteral("Tequatl"));
         auto *picker = named(new GW2Picker({QStringLiteral("New Krytan"), QStringLiteral("Old Krytan"),
                                             QStringLiteral("Dwarven")}),
@@ -190,7 +197,8 @@ const SnapshotRegistration horizontalTabbers{{
     [](SnapshotContext &) -> QWidget * {
         const auto note = [](const QString &content) { return [content] { return paragraph(content); }; };
         auto *normal = new HorizontalTabber({TabberItem(QStringLiteral("In Game"), note(QStringLiteral("Send a few gold to the maker's account in game."))),
-                                             TabberItem(QStringLiteral("Tip"), note(QStringLiteral("Tip jar")))},
+                                             TabberItem(QStringLiteral("Tip"), note(QStringLiteral("Tip jar"))),
+                                             TabberItem(QStringLiteral("Credits"), note(QStringLiteral("Thanks")))},
                                             0, false, Tabber::StartContent::Empty);
         auto *titles = new HorizontalTabber({TabberItem(QStringLiteral("Bug report"), note(QStringLiteral("Describe what went wrong."))),
                                              TabberItem(QStringLiteral("Suggestion"), note(QStringLiteral("Tell what you miss."))),
@@ -199,6 +207,11 @@ const SnapshotRegistration horizontalTabbers{{
         normal->setFixedHeight(130);
         titles->setFixedHeight(130);
         return column({normal, titles});
+    },
+    // Each row shows its three states: chosen, idle and, last, under the pointer.
+    [](QWidget *subject) {
+        for (auto *tabber : subject->findChildren<HorizontalTabber *>())
+            SnapshotActions::hover(tabber->tabButton(2));
     },
 }};
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 QByteArray RecordedRequest::header(const QByteArray &name) const
 {
     for (const auto &[key, value] : headers)
@@ -51,7 +53,12 @@ QUrl LoopbackHttpServer::url(const QString &target) const
 
 void LoopbackHttpServer::serve(const QByteArray &target, const CannedResponse &response)
 {
-    m_responses.insert(target, response);
+    serveInTurn(target, {response});
+}
+
+void LoopbackHttpServer::serveInTurn(const QByteArray &target, const QList<CannedResponse> &responses)
+{
+    m_responses.insert(target, responses);
 }
 
 void LoopbackHttpServer::serveJson(const QByteArray &target, const QByteArray &json, int status)
@@ -113,26 +120,25 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
     m_requests.append(request);
     emit requestReceived();
 
-    const CannedResponse &response = responseFor(request.target);
+    const CannedResponse response = takeResponseFor(request.target);
     if (response.delayMs > 0)
-        QTimer::singleShot(response.delayMs, socket, [this, socket, request] { answer(socket, request); });
+        QTimer::singleShot(response.delayMs, socket, [this, socket, response] { answer(socket, response); });
     else
-        answer(socket, request);
+        answer(socket, response);
 }
 
-const CannedResponse &LoopbackHttpServer::responseFor(const QByteArray &target) const
+CannedResponse LoopbackHttpServer::takeResponseFor(const QByteArray &target)
 {
-    if (auto it = m_responses.find(target); it != m_responses.end())
-        return *it;
-    const QByteArray path = target.left(target.indexOf('?'));
-    if (auto it = m_responses.find(path); it != m_responses.end())
-        return *it;
-    return m_fallback;
+    auto it = m_responses.find(target);
+    if (it == m_responses.end())
+        it = m_responses.find(target.left(target.indexOf('?')));
+    if (it == m_responses.end() || it->isEmpty())
+        return m_fallback;
+    return it->size() > 1 ? it->takeFirst() : it->first();
 }
 
-void LoopbackHttpServer::answer(QTcpSocket *socket, const RecordedRequest &request)
+void LoopbackHttpServer::answer(QTcpSocket *socket, const CannedResponse &response)
 {
-    const CannedResponse &response = responseFor(request.target);
     if (response.dropConnection) {
         socket->abort();
         return;
@@ -140,7 +146,24 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const RecordedRequest &reque
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Canned\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head + response.body);
-    socket->disconnectFromHost();
+    if (response.trickleMs <= 0 || response.body.isEmpty()) {
+        socket->write(head + response.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(head);
+    // The timer belongs to the socket, so a client that gives up stops the trickle.
+    auto *trickle = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(trickle, &QTimer::timeout, socket, [socket, trickle, sent, body = response.body] {
+        socket->write(body.mid((*sent)++, 1));
+        if (*sent == body.size()) {
+            trickle->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    trickle->start(response.trickleMs);
 }

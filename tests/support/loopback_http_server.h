@@ -27,6 +27,8 @@ struct CannedResponse {
     QByteArray contentType = "application/json";
     bool dropConnection = false; // close the socket without answering
     int delayMs = 0;
+    QList<QPair<QByteArray, QByteArray>> headers; // more header lines, e.g. Location or Retry-After
+    int trickleMs = 0; // when set, the body goes one byte at a time, this far apart
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 with canned answers, for tests that need real HTTP.
@@ -44,6 +46,8 @@ public:
     void serve(const QByteArray &target, const CannedResponse &response);
     void serveJson(const QByteArray &target, const QByteArray &json, int status = 200);
     void setFallback(const CannedResponse &response); // default: 404 with an empty body
+    // Answers for consecutive requests to a target; the last one repeats.
+    void serveInTurn(const QByteArray &target, const QList<CannedResponse> &responses);
 
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<QByteArray> targets() const;
@@ -55,10 +59,10 @@ signals:
 
 private:
     void readFrom(QTcpSocket *socket);
-    void answer(QTcpSocket *socket, const RecordedRequest &request);
-    const CannedResponse &responseFor(const QByteArray &target) const;
+    void answer(QTcpSocket *socket, const CannedResponse &response);
+    CannedResponse takeResponseFor(const QByteArray &target);
 
-    QHash<QByteArray, CannedResponse> m_responses;
+    QHash<QByteArray, QList<CannedResponse>> m_responses;
     CannedResponse m_fallback{404, {}, "application/json", false, 0};
     QList<RecordedRequest> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Preferences over a fresh SQLite file in a temporary folder and a secure-store service
@@ -21,6 +22,10 @@ public:
 
     // Closes and reopens the store on the same file, as a restart would.
     void reopen();
+    // Closes the store, lets `change` do what it will to the file, then reopens it.
+    void reopenAfter(const std::function<void(const QString &filePath)> &change);
+    // Runs the start-up migration and waits for the secret service's answer.
+    void loadSecrets();
 
 private:
     QTemporaryDir m_directory;

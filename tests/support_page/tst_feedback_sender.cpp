@@ -51,7 +51,7 @@ private slots:
                                              "Timers & hotkeys = broken + über slow; 100% sure");
         sender.send("abcdefgh12345678", "BUG REPORT", text);
         QVERIFY(finished.wait());
-        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(finished.first().first().value<FeedbackSender::Outcome>(), FeedbackSender::Outcome::Accepted);
 
         const RecordedRequest request = server.requests().first();
         QCOMPARE(request.method, QByteArray("POST"));
@@ -68,28 +68,33 @@ private slots:
 
     void onlyStatus200IsAccepted_data()
     {
+        using Outcome = FeedbackSender::Outcome;
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("drop");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("200") << 200 << false << true;
-        QTest::newRow("201") << 201 << false << false;
-        QTest::newRow("500") << 500 << false << false;
-        QTest::newRow("dropped connection") << 200 << true << false;
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("200") << 200 << false << Outcome::Accepted;
+        QTest::newRow("201") << 201 << false << Outcome::Failed;
+        QTest::newRow("500") << 500 << false << Outcome::Failed;
+        QTest::newRow("dropped connection") << 200 << true << Outcome::Failed;
+        QTest::newRow("302 to a page that answers 200") << 302 << false << Outcome::Redirected;
+        QTest::newRow("307, which would resend the body") << 307 << false << Outcome::Redirected;
     }
 
     void onlyStatus200IsAccepted()
     {
         QFETCH(int, status);
         QFETCH(bool, drop);
-        QFETCH(bool, accepted);
+        QFETCH(FeedbackSender::Outcome, outcome);
         LoopbackHttpServer server;
-        server.serve("/api/message", {status, "{}", "application/json", drop, 0});
+        server.serve("/api/message", {status, "{}", "application/json", drop, 0, {{"Location", "/moved"}}});
+        server.serve("/moved", {200, "ok", "text/plain", false, 0});
         QNetworkAccessManager network;
         FeedbackSender sender(network, server.baseUrl());
         QSignalSpy finished(&sender, &FeedbackSender::finished);
         sender.send("token", "SUGGESTION", QString(20, 'x'));
         QVERIFY(finished.wait());
-        QCOMPARE(finished.first().first().toBool(), accepted);
+        QCOMPARE(finished.first().first().value<FeedbackSender::Outcome>(), outcome);
+        QVERIFY(!server.targets().contains("/moved"));
     }
 };
 

@@ -128,6 +128,33 @@ private slots:
         QCOMPARE(form->success(), QString());
     }
 
+    void aRedirectIsNotFollowedAndGivesItsOwnRedLine()
+    {
+        // Followed, the 302 would turn the POST into a GET without the message, and its 200
+        // would read as sent.
+        m_server->serve("/api/message", {302, {}, "text/plain", false, 0, {{"Location", "/moved"}}});
+        m_server->serve("/moved", {200, "ok", "text/plain", false, 0});
+        auto form = suggestion();
+        form->editor()->setPlainText("The overlay no longer shows over the game.");
+        form->sendButton()->click();
+        QTRY_COMPARE(form->error(), QString("Task failed: the feedback address sent the message elsewhere, so it was not sent."));
+        QCOMPARE(form->success(), QString());
+        QCOMPARE(m_server->targets(), QList<QByteArray>{"/api/message"});
+    }
+
+    void aFormClosedAtOnceStillDeliversItsMessage()
+    {
+        auto form = suggestion();
+        form->editor()->setPlainText("A timer for the Dragonstorm, please!");
+        form->sendButton()->click();
+        form.reset();
+        QVERIFY(m_server->waitForRequests(1));
+        const QUrlQuery items(QString::fromUtf8(m_server->requests().first().body));
+        QCOMPARE(items.queryItemValue("message", QUrl::FullyDecoded), QString("A timer for the Dragonstorm, please!"));
+        // The answer finds no form, and nothing else.
+        QTest::qWait(50);
+    }
+
     void aLaterSuccessClearsTheRedLine()
     {
         m_server->serve("/api/message", {500, "{}", "application/json", false, 0});

@@ -158,8 +158,8 @@ private slots:
         QTest::addColumn<Crypto>("crypto");
         QTest::addColumn<QString>("rowText");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("the build's currency") << makerCryptos().first() << "USD Coin (USDC)"
-                                              << QStringList{"Copy wallet ID"};
+        QTest::newRow("the build's currency, with a wallet")
+            << Crypto{"USDC", "USD Coin", wallet, std::nullopt} << "USD Coin (USDC)" << QStringList{"Copy wallet ID"};
         QTest::newRow("with a memo") << Crypto{"XLM", "Stellar Lumens", wallet, memo} << "Stellar Lumens (XLM)"
                                      << QStringList{"Copy memo ID", "Copy wallet ID"};
     }
@@ -172,6 +172,14 @@ private slots:
         TipView tip({crypto});
         QCOMPARE(tip.findChild<QWidget *>(crypto.id)->findChild<QLabel *>()->text(), rowText);
         QCOMPARE(buttonLabels(tip), buttons);
+    }
+
+    // A build without a wallet offers nothing to copy, rather than a button that empties the clipboard.
+    void aCurrencyWithoutAWalletHasNoRow()
+    {
+        TipView tip({Crypto{"USDC", "USD Coin", QString(), std::nullopt}});
+        QVERIFY(!tip.findChild<QWidget *>("USDC"));
+        QVERIFY(buttonLabels(tip).isEmpty());
     }
 
     void copiesReplaceTheClipboard_data()

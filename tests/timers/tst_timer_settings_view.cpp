@@ -7,6 +7,8 @@
 #include "timers/timer_settings_view.h"
 #include "timers/timers.h"
 #include "ui/gw2_button.h"
+#include "ui/gw2_picker.h"
+#include "ui/gw2_picker_option.h"
 #include "ui/gw2_toggle.h"
 #include "ui/title_bar.h"
 
@@ -16,11 +18,13 @@
 
 namespace {
 
+// Each name once: the timeline holds the next UTC day as well.
 QStringList namesOf(const QList<TimelineEvent> &occurrences)
 {
     QStringList names;
     for (const TimelineEvent &occurrence : occurrences)
         names << occurrence.event.name;
+    names.removeDuplicates();
     return names;
 }
 
@@ -156,6 +160,48 @@ private slots:
         m_settings->preferences().setNumber(key, 2.4);
         QCOMPARE(slider->value(), 2);
         QCOMPARE(m_settings->preferences().number(key, 0), 2.4);
+    }
+
+    void remindMeShowsAndStoresTheChoice()
+    {
+        GW2Picker *picker = m_view->remindMePicker();
+        QCOMPARE(picker->options(), (QStringList{"off", "at gathering time", "at start", "both"}));
+        QCOMPARE(picker->shownText(), QStringLiteral("at gathering time"));
+        QVERIFY(!m_settings->store().contains("timer.remindMe"));
+
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTest::mouseClick(picker, Qt::LeftButton);
+        QTest::mouseClick(picker->list()->findChildren<GW2PickerOption *>().at(3), Qt::LeftButton);
+        QCOMPARE(m_settings->preferences().string("timer.remindMe"), QStringLiteral("both"));
+        m_settings->preferences().setString("timer.remindMe", "off");
+        QCOMPARE(picker->shownText(), QStringLiteral("off"));
+        // A value of no known choice shows, and acts, as the default.
+        m_settings->preferences().setString("timer.remindMe", "hourly");
+        QCOMPARE(picker->shownText(), QStringLiteral("at gathering time"));
+    }
+
+    void togglesBesideTheSwitchesAreBoundToTheirKeys_data()
+    {
+        QTest::addColumn<bool>("playSound");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("defaultValue");
+        QTest::newRow("hide done") << false << "Hide events done today" << "timer.hideDoneToday" << false;
+        QTest::newRow("sound") << true << "Play a sound" << "timer.playSound" << true;
+    }
+
+    void togglesBesideTheSwitchesAreBoundToTheirKeys()
+    {
+        QFETCH(bool, playSound);
+        QFETCH(QString, label);
+        QFETCH(QString, key);
+        QFETCH(bool, defaultValue);
+        GW2Toggle *toggle = playSound ? m_view->playSoundToggle() : m_view->hideDoneTodayToggle();
+        QCOMPARE(toggle->text(), label);
+        QCOMPARE(toggle->isChecked(), defaultValue);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(m_settings->preferences().boolean(key, defaultValue), !defaultValue);
     }
 
     void allSwitchesOffGiveAnEmptyTimelineAtTheReload()

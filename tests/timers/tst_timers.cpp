@@ -95,8 +95,9 @@ private slots:
         QTest::addColumn<QColor>("lfgColor");
 
         const QColor white = Theme::text;
-        const QColor faded = Theme::withOpacity(Theme::text, 0.6);
-        const QColor red = Theme::withOpacity(Theme::red, 0.6);
+        // Named at opacity 0.6; the card makes them readable on its colour.
+        const QColor faded = Theme::text;
+        const QColor red = Theme::red;
         const std::optional<qint64> lead = 10;
         QTest::newRow("before gathering") << 599 << lead << "get there by 10:00 to LFG" << white << faded;
         QTest::newRow("at the gathering minute") << 600 << lead << "get there by 10:00 to LFG" << Theme::orange << red;
@@ -124,7 +125,8 @@ private slots:
         QCOMPARE(card->lfgLabel() != nullptr, !lfgText.isEmpty());
         if (card->lfgLabel()) {
             QCOMPARE(card->lfgLabel()->text(), lfgText);
-            QCOMPARE(textColor(card->lfgLabel()), lfgColor);
+            const QColor section = scheduledEvent(1, QStringLiteral("The Shatterer"), lfg).backgroundColor();
+            QCOMPARE(textColor(card->lfgLabel()), Theme::TextColors::onCard(lfgColor, 0.6, section));
         }
     }
 
@@ -165,6 +167,28 @@ private slots:
         for (const QLabel *icon : page.cards().first()->rewardLabels())
             shown << icon->toolTip();
         QCOMPARE(shown, tooltips);
+    }
+
+    // A key saved while the page is open: the cards take its progress; progress that leaves
+    // every card as it was keeps the cards themselves.
+    void progressArrivingLaterRedrawsTheIconsOnly()
+    {
+        Event event = scheduledEvent(1, QStringLiteral("The Shatterer"), 10);
+        event.rewards = rewardsOf(IdList{1392}, false, false, false);
+        Timers &page = pageOf(scheduleOf({{0, QStringLiteral("World Bosses"), event, 620}}));
+        const auto tooltips = [&page] {
+            QStringList shown;
+            for (const QLabel *icon : page.cards().first()->rewardLabels())
+                shown << icon->toolTip();
+            return shown;
+        };
+        QCOMPARE(tooltips(), QStringList{"Gain achievements"});
+
+        page.showProgress(completionsById({progressRecord(1392, true), progressRecord(7, false)}), LoadGap::None);
+        QCOMPARE(tooltips(), QStringList{});
+        const TimerCard *card = page.cards().first();
+        page.showProgress(completionsById({progressRecord(7, false), progressRecord(1392, true)}), LoadGap::None);
+        QCOMPARE(page.cards().first(), card);
     }
 
     void aCardWithoutChatLinkHasNoWaypointButton()

@@ -1,29 +1,22 @@
 #include "translators/script_fonts.h"
 #include "translators/script_translator_view.h"
-#include "translators/translator_cell.h"
+#include "translators/translator_grid.h"
+#include "translators/translator_rows.h"
 #include "translators/translator_view.h"
 #include "ui/gw2_text_field.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+
+#include <ctime>
 
 using Rows = QList<QStringList>;
 
 namespace {
-
-// The cells as shown, row by row, in the plain line or in the script line.
-Rows shownRows(const ScriptTranslatorView &view, QLabel *(TranslatorCell::*line)() const = &TranslatorCell::plainLabel)
-{
-    Rows rows;
-    for (QWidget *row : view.rows()) {
-        QStringList characters;
-        for (TranslatorCell *cell : row->findChildren<TranslatorCell *>(Qt::FindDirectChildrenOnly))
-            characters << (cell->*line)()->text();
-        rows << characters;
-    }
-    return rows;
-}
 
 QStringList cells(const QString &text)
 {
@@ -31,6 +24,24 @@ QStringList cells(const QString &text)
 }
 
 const Rows chart{cells("ABCDEFGHI"), cells("JKLMNOPQR"), cells("STUVWXYZ0"), cells("123456789")};
+
+// Processor time of this thread: what the event loop spends working, which a busy machine
+// does not inflate by running other processes in between.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+QString sampleText(int length)
+{
+    const QString words = QStringLiteral("Lions Arch and Divinitys Reach 1325 ");
+    QString text;
+    while (text.size() < length)
+        text += words;
+    return text.left(length);
+}
 
 } // namespace
 
@@ -51,9 +62,8 @@ private slots:
                 translator.tabButton(index)->click();
             auto *view = qobject_cast<ScriptTranslatorView *>(translator.currentContent());
             QVERIFY(view);
-            const QLabel *script = view->rows().first()->findChild<TranslatorCell *>()->scriptLabel();
-            QCOMPARE(script->font().family(), families.at(index));
-            QCOMPARE(script->font().pixelSize(), 32);
+            QCOMPARE(view->grid()->scriptFont().family(), families.at(index));
+            QCOMPARE(view->grid()->scriptFont().pixelSize(), 32);
         }
         QCOMPARE(translator.tabButton(0)->findChild<QLabel *>()->text(), QString("New Krytan"));
         QCOMPARE(translator.tabButton(1)->findChild<QLabel *>()->text(), QString("Asura Script"));
@@ -79,8 +89,7 @@ private slots:
         QFETCH(Rows, expected);
         ScriptTranslatorView view(translatorScripts().first());
         view.field()->setText(typed);
-        QCOMPARE(shownRows(view), expected);
-        QCOMPARE(shownRows(view, &TranslatorCell::scriptLabel), expected);
+        QCOMPARE(view.rows(), expected);
     }
 
     void deletingEverythingBringsTheChartBack()
@@ -89,11 +98,11 @@ private slots:
         view.show();
         view.field()->setFocus();
         QTest::keyClicks(view.field(), "Tyria");
-        QCOMPARE(shownRows(view), Rows{cells("Tyria")});
+        QCOMPARE(view.rows(), Rows{cells("Tyria")});
         for (int count = 0; count < 5; ++count)
             QTest::keyClick(view.field(), Qt::Key_Backspace);
         QCOMPARE(view.field()->text(), QString());
-        QCOMPARE(shownRows(view), chart);
+        QCOMPARE(view.rows(), chart);
     }
 
     void cellsShareTheirRowsWidth()
@@ -103,16 +112,77 @@ private slots:
         view.show();
         view.field()->setText("WiWiWiWiWi");
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTRY_VERIFY(view.rows().last()->findChild<TranslatorCell *>()->width() > 0);
+        const TranslatorGrid &grid = *view.grid();
+        QTRY_VERIFY(grid.width() > 0);
 
-        const QList<QWidget *> rows = view.rows();
-        QCOMPARE(rows.size(), 2);
-        const auto firstRow = rows.first()->findChildren<TranslatorCell *>(Qt::FindDirectChildrenOnly);
-        for (const TranslatorCell *cell : firstRow)
-            QVERIFY2(qAbs(cell->width() - firstRow.first()->width()) <= 1, qPrintable(cell->character()));
-        QCOMPARE(firstRow.last()->geometry().right(), rows.first()->width() - 1);
-        // The lone cell of the last row takes the whole row.
-        QCOMPARE(rows.last()->findChild<TranslatorCell *>()->width(), rows.last()->width());
+        for (int column = 0; column < translatorRowLength; ++column)
+            QVERIFY2(qAbs(grid.cellRect(0, column).width() - grid.cellRect(0, 0).width()) <= 1,
+                     qPrintable(QString::number(column)));
+        QCOMPARE(grid.cellRect(0, 0).left(), 0);
+        QCOMPARE(grid.cellRect(0, translatorRowLength - 1).right(), grid.width() - 1);
+        QVERIFY(grid.cellRect(0, 0).right() < grid.cellRect(0, 1).left());
+        // The lone cell of the last row takes the whole row, below the first.
+        QCOMPARE(grid.cellRect(1, 0).width(), grid.width());
+        QVERIFY(grid.cellRect(1, 0).top() > grid.cellRect(0, 0).bottom());
+        QCOMPARE(grid.height(), grid.cellRect(1, 0).bottom() + 1);
+    }
+
+    // A key changes the rows from the caret on; typing at the end of a long text touches one.
+    void aKeyUpdatesOnlyTheRowsItChanges_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("changed");
+        const QString long3000 = sampleText(3000);
+        QTest::newRow("appended to a partial row") << long3000 << long3000 + "x" << 1;
+        QTest::newRow("appended starts a row") << sampleText(2997) << sampleText(2997) + "a" << 1;
+        QTest::newRow("last character deleted") << long3000 << long3000.chopped(1) << 1;
+        QTest::newRow("inserted in the last row but one")
+            << long3000 << QString(long3000).insert(2990, QLatin1Char('x')) << 2;
+        QTest::newRow("first character typed replaces the chart") << QString() << QString("a") << 4;
+    }
+
+    void aKeyUpdatesOnlyTheRowsItChanges()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, changed);
+        TranslatorGrid grid(translatorScripts().first().font());
+        grid.setRows(translatorRows(before));
+        QCOMPARE(grid.setRows(translatorRows(after)), changed);
+        QCOMPARE(grid.rows(), translatorRows(after));
+    }
+
+    // The longest text the field takes, pasted at once, never stalls the event loop: between
+    // two ticks of a 5 ms timer the loop works at most 50 ms.
+    void aFullFieldPasteKeepsTheEventLoopAnswering()
+    {
+        ScriptTranslatorView view(translatorScripts().first());
+        view.resize(860, 520);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.field()->setFocus();
+        const QString page = sampleText(view.field()->maxLength());
+        QGuiApplication::clipboard()->setText(page);
+
+        double lastTick = threadMilliseconds();
+        double longestWait = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, [&] {
+            const double now = threadMilliseconds();
+            longestWait = std::max(longestWait, now - lastTick);
+            lastTick = now;
+        });
+        ticker.start();
+        QTimer::singleShot(20, view.field(), [&view] { QTest::keyClick(view.field(), Qt::Key_V, Qt::ControlModifier); });
+        QTimer::singleShot(60, view.field(), [&view] { QTest::keyClick(view.field(), Qt::Key_X); });
+        QTest::qWait(200);
+
+        QCOMPARE(view.field()->text().size(), page.size()); // the last key is refused: the field is full
+        QCOMPARE(view.rows().size(), (page.size() + translatorRowLength - 1) / translatorRowLength);
+        qInfo("longest work between two ticks: %.1f ms", longestWait);
+        QVERIFY2(longestWait <= 50, qPrintable(QStringLiteral("the event loop worked %1 ms between ticks").arg(longestWait)));
     }
 };
 

@@ -172,6 +172,27 @@ private slots:
         QVERIFY(m_server->requests().isEmpty());
     }
 
+    // The embedded schedule's emblems: the application's own pictures, nothing else embedded.
+    void ownPicturesShowWithoutTheNetwork_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an emblem") << "qrc:/images/emblem.world.boss.svg" << "emblem.world.boss";
+        QTest::newRow("an unknown picture") << "qrc:/images/emblem.unknown.svg" << "404";
+        QTest::newRow("another embedded file") << "qrc:/documents/events.json" << "404";
+        QTest::newRow("out of the folder") << "qrc:/images/../documents/events.svg" << "404";
+        QTest::newRow("with a host") << "qrc://images/emblem.world.boss.svg" << "404";
+    }
+
+    void ownPicturesShowWithoutTheNetwork()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, shown);
+        QCOMPARE(load(url, ImageCacheMode::Persistent)->fallbackName(), shown);
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(m_settings->preferences().data(url).isEmpty());
+    }
+
     void anAbsentUrlShowsTheFallback()
     {
         const auto image = loadRemoteImage(sources(), QStringLiteral("404"), std::nullopt, ImageCacheMode::Process);

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Builds the script fonts of resources/fonts/ from the stroke descriptions beside this file.
+"""Builds the fonts of resources/fonts/ from the stroke descriptions beside this file.
 
     tools/fonts/generate_fonts.py            # writes every font
     tools/fonts/generate_fonts.py asura_script.json
+    tools/fonts/generate_fonts.py --output /tmp/fonts   # elsewhere, to compare
 """
 
 import argparse
@@ -24,10 +25,16 @@ CAP_HEIGHT = 700
 TIMESTAMP = 3786825600
 OVERLAP_SIMPLE = 0x40
 DIGIT_NAMES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
+COPYRIGHT = "Copyright 2026 the Kettlewick authors"
+LICENCE = "Made for Kettlewick and shipped with it under the application's licence."
 
 
 def glyph_name(character):
-    return DIGIT_NAMES[int(character)] if character.isdigit() else character
+    if character.isascii() and character.isdigit():
+        return DIGIT_NAMES[int(character)]
+    if character.isascii() and character.isupper():
+        return character
+    return f"uni{ord(character):04X}"
 
 
 def rounded_contours(contours, shift):
@@ -76,8 +83,8 @@ def build_font(description):
     character_map = {ord(" "): "space"}
     seen_outlines = {}
     for character, strokes in description["glyphs"].items():
-        if len(character) != 1 or not (character.isascii() and (character.isupper() or character.isdigit())):
-            raise DesignError(f"{description['family']}: glyphs are named by one upper-case letter or digit, not {character!r}")
+        if len(character) != 1 or character.isspace() or (character.isascii() and character.islower()):
+            raise DesignError(f"{description['family']}: glyphs are named by one upper-case letter, digit or symbol, not {character!r}")
         try:
             contours = outline_glyph(strokes, description["unit"], pen)
         except DesignError as error:
@@ -93,7 +100,7 @@ def build_font(description):
         glyphs[name] = truetype_glyph(outline)
         metrics[name] = (round(right - left) + 2 * side_bearing, side_bearing)
         character_map[ord(character)] = name
-        if character.isalpha():
+        if character.isascii() and character.isalpha():
             # Lower case is the same script letter: the cell above it shows the case.
             character_map[ord(character.lower())] = name
 
@@ -106,8 +113,13 @@ def build_font(description):
     builder.setupCharacterMap(character_map)
     builder.setupGlyf(glyphs)
     builder.setupHorizontalMetrics(metrics)
-    builder.setupHorizontalHeader(ascent=ASCENT, descent=DESCENT)
+    # A font that lends symbols to a text face takes that face's line metrics, so lines
+    # keep their height whichever font a character comes from.
+    metrics_of = description.get("line_metrics", {"ascent": ASCENT, "descent": DESCENT, "line_gap": 0})
+    ascent, descent, line_gap = metrics_of["ascent"], metrics_of["descent"], metrics_of["line_gap"]
+    builder.setupHorizontalHeader(ascent=ascent, descent=descent, lineGap=line_gap)
     builder.setupNameTable({
+        "copyright": COPYRIGHT,
         "familyName": family,
         "styleName": "Regular",
         "uniqueFontIdentifier": f"Kettlewick: {family} {description['version']}",
@@ -116,9 +128,10 @@ def build_font(description):
         "version": f"Version {description['version']}",
         "manufacturer": "Kettlewick",
         "description": description["about"],
+        "licenseDescription": LICENCE,
     })
-    builder.setupOS2(sTypoAscender=ASCENT, sTypoDescender=DESCENT, sTypoLineGap=0,
-                     usWinAscent=ASCENT, usWinDescent=-DESCENT, sCapHeight=CAP_HEIGHT,
+    builder.setupOS2(sTypoAscender=ascent, sTypoDescender=descent, sTypoLineGap=line_gap,
+                     usWinAscent=ascent, usWinDescent=-descent, sCapHeight=CAP_HEIGHT,
                      sxHeight=CAP_HEIGHT, achVendID="KTWK", fsType=0)
     builder.setupPost()
     return builder.font
@@ -127,6 +140,7 @@ def build_font(description):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("descriptions", nargs="*", help="stroke descriptions (default: every *.json here)")
+    parser.add_argument("--output", type=pathlib.Path, default=OUTPUT, help="where the fonts go (resources/fonts)")
     arguments = parser.parse_args()
     paths = [pathlib.Path(path) for path in arguments.descriptions] or sorted(HERE.glob("*.json"))
     for path in paths:
@@ -135,9 +149,9 @@ def main():
             font = build_font(description)
         except DesignError as error:
             sys.exit(f"{path.name}: {error}")
-        target = OUTPUT / description["file"]
+        target = arguments.output / description["file"]
         font.save(target)
-        print(f"{target.relative_to(HERE.parent.parent)}: {description['family']}, {len(description['glyphs'])} glyphs")
+        print(f"{target}: {description['family']}, {len(description['glyphs'])} glyphs")
 
 
 if __name__ == "__main__":

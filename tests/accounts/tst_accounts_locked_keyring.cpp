@@ -1,0 +1,72 @@
+#include "accounts_view_fixture.h"
+#include "keyring_lock.h"
+
+#include "ui/gw2_button.h"
+#include "ui/gw2_text_field.h"
+
+#include <QProcess>
+#include <QTest>
+
+// The session's real gnome-keyring, locked while the stored logins are read: a lookup then
+// answers as if there were no item, and a write would replace every stored login.
+class LockedKeyringTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture = std::make_unique<AccountsViewFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void nothingIsAddedOrDeletedUntilTheLoginsAreRead()
+    {
+        m_fixture->credentials.accounts.insert("alice", "Hunter2!");
+        QVERIFY(m_fixture->credentials.write());
+        const QByteArray stored = lookupFromOutside();
+        QCOMPARE(stored, QByteArray(R"({"alice":"Hunter2!"})"));
+
+        KeyringLock lock;
+        QVERIFY(lock.locked());
+        AccountsCredentials credentials(m_fixture->store);
+        QVERIFY(!credentials.readable());
+        QVERIFY(credentials.readError().contains("locked"));
+        QVERIFY(!credentials.write());
+
+        AccountsView view(credentials, m_fixture->clipboardManager);
+        view.show();
+        QVERIFY(shownTexts(view).contains("The stored logins could not be read"));
+        QVERIFY(!shownTexts(view).contains("No credentials yet..."));
+        QTest::keyClicks(view.usernameField(), "bob");
+        QTest::keyClicks(view.passwordField(), "pw");
+        QTest::mouseClick(view.addButton(), Qt::LeftButton);
+        QVERIFY(view.failureLine()->isVisible());
+        QCOMPARE(view.failureLine()->text(),
+                 QString("The stored logins could not be read: nothing is added or deleted until they can be."));
+        QVERIFY(view.listedNames().isEmpty());
+
+        lock.unlock();
+        QCOMPARE(lookupFromOutside(), stored);
+
+        // Shown again, the page reads the logins and works on them.
+        view.hide();
+        view.show();
+        QCOMPARE(view.listedNames(), QStringList{"alice"});
+        view.usernameField()->setText("bob");
+        view.passwordField()->setText("pw");
+        QTest::mouseClick(view.addButton(), Qt::LeftButton);
+        QVERIFY(view.failureLine()->isHidden());
+        QCOMPARE(lookupFromOutside(), QByteArray(R"({"alice":"Hunter2!","bob":"pw"})"));
+    }
+
+private:
+    QByteArray lookupFromOutside() const
+    {
+        QProcess lookup;
+        lookup.start("secret-tool", {"lookup", "server", m_fixture->store.service(), "user", "morrowfen.Kettlewick.accounts"});
+        lookup.waitForFinished(10000);
+        return lookup.readAllStandardOutput();
+    }
+
+    std::unique_ptr<AccountsViewFixture> m_fixture;
+};
+
+QTEST_MAIN(LockedKeyringTest)
+#include "tst_accounts_locked_keyring.moc"
