@@ -71,6 +71,7 @@ private slots:
 
         QVERIFY(Xdotool::pressCombination({"ctrl", "shift", "F5"}));
         QTRY_VERIFY(m_scene->application->windows().main.state.viewable);
+        QTRY_VERIFY(m_scene->game.keysReleased());
         std::optional<AccessibleElement> timersTab;
         QTRY_VERIFY((timersTab = topmost(elements(), [](const AccessibleElement &element) {
                          return element.name == QLatin1String("Timers") && element.role == QLatin1String("push button");
