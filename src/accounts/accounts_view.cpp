@@ -24,6 +24,7 @@ constexpr int rowLeadingInset = 8;
 constexpr int addSectionSpace = 10;
 
 const QString couldNotSaveLogin = QStringLiteral("The login could not be saved.");
+const QString couldNotFill = QStringLiteral("Open the game's login screen first, then fill again.");
 const QString couldNotSaveDeletion =
     QStringLiteral("The deletion could not be saved: the login comes back at the next start.");
 const QString notReadYet =
@@ -134,7 +135,7 @@ void AccountsView::fill(const QString &name)
         return;
     }
     QTextStream(stdout) << "Fill credentials: " << result << Qt::endl;
-    showFailure(result);
+    showFailure(couldNotFill);
 }
 
 void AccountsView::showEvent(QShowEvent *event)

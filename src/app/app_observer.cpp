@@ -11,11 +11,16 @@
 #include "timers/watched_events_view.h"
 #include "platform/app_identity.h"
 #include "ui/seamless_window.h"
+#include "web/web_helper_client.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -37,6 +42,39 @@ QList<AchievementCompletition> completionsAmong(const QList<AchievementCompletit
             kept.append(completion);
     }
     return kept;
+}
+
+// Runs `work` once, when `window` has drawn its first frame; at the next turn of the event
+// loop when it is not on screen, and a second at the latest should it never be exposed.
+void afterFirstFrame(QWidget *window, std::function<void()> work)
+{
+    constexpr int latestMs = 1000;
+    const auto once = [done = std::make_shared<bool>(false), work = std::move(work)] {
+        if (!std::exchange(*done, true))
+            work();
+    };
+    class FirstExpose : public QObject {
+    public:
+        FirstExpose(QWindow *window, std::function<void()> work) : QObject(window), m_work(std::move(work)) {}
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            // The frame is drawn while the exposure is handled; the work follows it.
+            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+                QTimer::singleShot(0, watched, m_work);
+                watched->removeEventFilter(this);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_work;
+    };
+    const bool onScreen = window->isVisible() && window->windowHandle();
+    QTimer::singleShot(onScreen ? latestMs : 0, window, once);
+    if (onScreen)
+        window->windowHandle()->installEventFilter(new FirstExpose(window->windowHandle(), once));
 }
 
 } // namespace
@@ -70,7 +108,8 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
       m_hotkeys(preferences, m_keyboard.clipboardManager(), *this)
 {
     connect(&addAppMenuItem, &QAction::triggered, this, &AppObserver::toggleApp);
-    startLoadChain();
+    WebHelperClient::shared().setExitDelay(
+        std::chrono::milliseconds(qRound64(m_preferences.value(Settings::webHelperExitDelay) * 1000)));
 
     window = &mainWindow;
     SeamlessWindow::styleAsOverlay(mainWindow, false);
@@ -86,6 +125,8 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
 
     buildWindows();
     connect(&m_keyboard, &KeyboardServices::keyReleased, this, &AppObserver::handleKeyUp);
+    // The first request may load TLS: the overlay's first frame does not wait for it.
+    afterFirstFrame(icon, [this] { startLoadChain(); });
 }
 
 AppObserver::~AppObserver()
@@ -117,6 +158,12 @@ void AppObserver::startLoadChain()
 // key stops the chain here.
 void AppObserver::loadAccountProgress()
 {
+    // One fetch at a time, or the two would mix their counts and the later one never
+    // complete: a key saved while one is out is asked for once it is back.
+    if (allCompletedAchievements.activeRequests() > 0) {
+        m_progressAskedAgain = true;
+        return;
+    }
     allCompletedAchievements.array.clear();
     if (!JsonFetch::isUsableKey(m_preferences.apiKey())) {
         accountProgressArrived(LoadGap::NoApiKey);
@@ -128,12 +175,21 @@ void AppObserver::loadAccountProgress()
         {},
         [this](const QList<AchievementCompletition> &completions) {
             accountProgressArrived(allCompletedAchievements.lastFailure() ? LoadGap::NoAnswer : LoadGap::None);
+            askForProgressAgainIfWanted();
             return completions;
         },
         [this](const JsonFetch::Failure &failure) {
             m_progressGap = failure.kind == JsonFetch::Failure::Kind::HttpStatus ? LoadGap::KeyRefused : LoadGap::NoAnswer;
             emit loadChainMoved();
+            askForProgressAgainIfWanted();
         });
+}
+
+void AppObserver::askForProgressAgainIfWanted()
+{
+    // After the fetcher has taken the completion's result, so the new fetch starts clean.
+    if (std::exchange(m_progressAskedAgain, false))
+        QMetaObject::invokeMethod(this, &AppObserver::loadAccountProgress, Qt::QueuedConnection);
 }
 
 // The first arrival loads the documents, which narrow the progress as they come in; a later

@@ -114,6 +114,7 @@ private:
     void startLoadChain();
     void loadAccountProgress();
     void accountProgressArrived(LoadGap gap);
+    void askForProgressAgainIfWanted();
     void loadScheduleAndBestiary();
     void narrowEventsProgress();
     void narrowBestiaryProgress(const QList<BeastCategory> &categories);
@@ -134,6 +135,7 @@ private:
     HotkeyDispatch m_hotkeys;
     FrontApp m_frontApp; // the last one reported
     LoadGap m_progressGap = LoadGap::Waiting;
+    bool m_progressAskedAgain = false;
     bool m_documentsRequested = false;
     bool m_scheduleHandled = false;
     bool m_bestiaryHandled = false;

@@ -11,7 +11,7 @@ KettlewickApp::KettlewickApp(int &argc, char **argv)
       m_preferences(m_settingsStore, m_secureStore)
 {
     setApplicationName(QStringLiteral("Kettlewick"));
-    setDesktopFileName(QStringLiteral("morrowfen.Kettlewick"));
+    setDesktopFileName(QStringLiteral("net.morrowfen.Kettlewick"));
     setQuitOnLastWindowClosed(false);
     setStyle(new NoFocusRingStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // The key comes over D-Bus; the rest of the start goes on meanwhile, and the central

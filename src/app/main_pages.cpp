@@ -12,8 +12,19 @@
 #include "web/internet.h"
 
 namespace {
+
 enum Page { home, timers, translator, bestiary, internet, support, settings };
+
+// Shows the load chain's state on an open page now and after each of its later links, so
+// progress from a key saved meanwhile reaches the page without reopening it.
+template <typename Show>
+void followLoadChain(AppObserver &appObserver, QWidget *page, Show show)
+{
+    show();
+    QObject::connect(&appObserver, &AppObserver::loadChainMoved, page, show);
 }
+
+} // namespace
 
 QWidget *buildMainPage(AppObserver &appObserver, int index)
 {
@@ -23,12 +34,10 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
     case bestiary: {
         auto *page = new Bestiary(appObserver.beasts.array, completionsById(appObserver.bestiaryCompletition.array),
                                   RemoteImageSources{appObserver.network(), appObserver.preferences()});
-        const auto showProgress = [&appObserver, page] {
+        followLoadChain(appObserver, page, [&appObserver, page] {
             page->showProgress(appObserver.beasts.array, completionsById(appObserver.bestiaryCompletition.array),
                                appObserver.bestiaryGap());
-        };
-        showProgress();
-        QObject::connect(&appObserver, &AppObserver::loadChainMoved, page, showProgress);
+        });
         return page;
     }
     case internet:
@@ -45,11 +54,9 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
         auto *page = new Timers(appObserver.eventsTimeline, completionsById(appObserver.eventsAchievementsCompletition.array),
                                 TimerCardServices{appObserver.preferences(), appObserver.clipboardManager(), appObserver.network()},
                                 appObserver.clock());
-        const auto showProgress = [&appObserver, page] {
+        followLoadChain(appObserver, page, [&appObserver, page] {
             page->showProgress(completionsById(appObserver.eventsAchievementsCompletition.array), appObserver.timersGap());
-        };
-        showProgress();
-        QObject::connect(&appObserver, &AppObserver::loadChainMoved, page, showProgress);
+        });
         return page;
     }
     default:

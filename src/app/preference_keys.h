@@ -43,6 +43,8 @@ inline const Setting<bool> timerPlaySound{"timer.playSound", true};
 inline const Setting<QString> watchedEvents{"events.watching", {}};
 // The reminders already given, as JSON text, so that a restart gives none of them again.
 inline const Setting<QString> announcedReminders{"reminders.announced", {}};
+// How long the web helper outlives the last web page on screen, so closing the window gives its memory back.
+inline const Setting<double> webHelperExitDelay{"web.helperExitDelay", 30.0}; // seconds
 // The maker's feedback token is a key: its value comes from the build, never from code.
 inline const Setting<QString> feedbackToken{"feedback.token", BuildConfig::defaultFeedbackToken};
 

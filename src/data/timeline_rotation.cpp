@@ -23,7 +23,7 @@ qint64 daysBefore(qint64 minutes)
 class RotationWalk {
 public:
     RotationWalk(const EventsSection &section, const TimelineFilter &filter, qint64 startMinute, qint64 first,
-                 qint64 last, QList<TimelineEvent> &found)
+                 qint64 last, QList<SlotOccurrence> &found)
         : m_section(section), m_filter(filter), m_minute(startMinute), m_first(first), m_last(last), m_found(found)
     {
         for (const Event &event : section.segments) {
@@ -69,11 +69,11 @@ public:
     }
 
 private:
-    TimelineEvent occurrence(const Event &event, qint64 eventId) const
+    SlotOccurrence occurrence(const Event &event, qint64 eventId) const
     {
         const double id = double(eventId) / 10000
             + (double(m_section.id) / 100 + (double(m_minute) - double(event.lfg.value_or(0))));
-        return TimelineEvent{id, event, m_section.name};
+        return SlotOccurrence{id, &event, &m_section};
     }
 
     const EventsSection &m_section;
@@ -82,24 +82,27 @@ private:
     qint64 m_minute;
     qint64 m_first;
     qint64 m_last;
-    QList<TimelineEvent> &m_found;
+    QList<SlotOccurrence> &m_found;
 };
 
 } // namespace
 
 QList<TimelineEvent> occurrences(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart)
 {
-    QList<TimelineEvent> found;
+    QList<SlotOccurrence> found;
     RotationWalk(section, filter, rotationStart, std::numeric_limits<qint64>::min(),
                  std::numeric_limits<qint64>::max(), found)
         .walkDay();
-    return found;
+    QList<TimelineEvent> occurrences;
+    occurrences.reserve(found.size());
+    for (const SlotOccurrence &occurrence : std::as_const(found))
+        occurrences.append(TimelineEvent{occurrence.id, *occurrence.event, section.name});
+    return occurrences;
 }
 
-QList<TimelineEvent> occurrencesBetween(const EventsSection &section, const TimelineFilter &filter,
-                                        qint64 rotationStart, qint64 from, qint64 to)
+void appendOccurrencesBetween(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart,
+                              qint64 from, qint64 to, QList<SlotOccurrence> &found)
 {
-    QList<TimelineEvent> found;
     for (qint64 day = daysBefore(from - rotationStart); rotationStart + day * minutesPerDay < to; ++day) {
         const qint64 dayStart = rotationStart + day * minutesPerDay;
         // A day's last pass may run into the next day, whose own rotation holds those starts.
@@ -107,7 +110,6 @@ QList<TimelineEvent> occurrencesBetween(const EventsSection &section, const Time
                      found)
             .walkDay();
     }
-    return found;
 }
 
 IdList achievementIds(const EventsSection &section)

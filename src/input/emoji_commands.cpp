@@ -100,6 +100,7 @@ void EmojiCommands::rebuild()
     }
     if (m_preferences.value(Settings::enableEmojiCommands)) {
         auto *toggle = new StripButton(m_isOpen ? openLabel : closedLabel, Theme::accent);
+        toggle->setAccessibleName(QStringLiteral("Chat commands"));
         toggle->setInkStain(true);
         toggle->setDarkBackdrop(m_isOpen);
         connect(toggle, &QAbstractButton::clicked, this, [this] { setOpen(!m_isOpen); });
@@ -112,6 +113,7 @@ void EmojiCommands::rebuild()
             for (const EmojiCommand &command : ordered) {
                 auto *button = new StripButton(command.id, Theme::text);
                 button->setToolTip(command.description);
+                button->setAccessibleName(command.description);
                 button->setDarkBackdrop(true);
                 connect(button, &QAbstractButton::clicked, this, [this, command] {
                     setOpen(false);

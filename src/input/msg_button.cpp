@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QtMath>
 
 QString feedbackMessage(const QString &text)
 {
@@ -56,7 +57,13 @@ MsgButton::MsgButton(std::function<void()> action, const QString &message, const
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_button, 0, Qt::AlignVCenter);
     layout->addWidget(m_feedbackLabel, 1, Qt::AlignVCenter);
-    connect(&m_feedback, &TypedFeedback::textChanged, m_feedbackLabel, &QLabel::setText);
+    m_feedbackLabel->setMaximumWidth(0);
+    connect(&m_feedback, &TypedFeedback::textChanged, this, [this](const QString &text) {
+        m_feedbackLabel->setText(text);
+        m_feedbackWidth.setTarget(m_feedbackLabel->fontMetrics().horizontalAdvance(text));
+    });
+    connect(&m_feedbackWidth, &SpringLength::valueChanged, m_feedbackLabel,
+            [this](qreal width) { m_feedbackLabel->setMaximumWidth(qCeil(std::max(width, 0.0))); });
     connect(m_button, &GW2Button::clicked, this, [this, action = std::move(action), message] {
         action();
         m_feedback.show(feedbackMessage(message));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/spring.h"
+
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -40,7 +42,7 @@ private:
 
 // A button in GW2ButtonStyle that runs its action, then writes its confirmation out
 // beside itself, followed by four spaces (they are erased first, which holds the words a
-// little longer).
+// little longer). The confirmation's width follows its text on the feedback spring.
 class MsgButton : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +55,7 @@ private:
     GW2Button *m_button;
     QLabel *m_feedbackLabel;
     TypedFeedback m_feedback;
+    SpringLength m_feedbackWidth;
 };
 
 // The four spaces every confirmation ends with.

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 constexpr int imageSide = 22;
@@ -23,13 +24,18 @@ WaypointButton::WaypointButton(const QString &chatLink, ClipboardManager &clipbo
       m_enableChatLinkReturnKey(preferences, Settings::enableChatLinkReturnKey)
 {
     setToolTip(QStringLiteral("Copy to clipboard"));
+    setAccessibleName(QStringLiteral("Chat link ") + chatLink);
     setCursor(Qt::PointingHandCursor);
     setFont(Theme::Fonts::footnote());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &WaypointButton::deliver);
     connect(&m_feedback, &TypedFeedback::textChanged, this, [this](const QString &text) {
         setText(text);
+        m_textWidth.setTarget(fontMetrics().horizontalAdvance(text));
+    });
+    connect(&m_textWidth, &SpringLength::valueChanged, this, [this] {
         updateGeometry();
+        update();
     });
 }
 
@@ -39,6 +45,8 @@ void WaypointButton::deliver()
     QString result;
     if (m_clipboardManager.shiftPressed()) {
         result = m_clipboardManager.typeText(text);
+        if (result != ClipboardManager::typedText)
+            result = notTypedText;
     } else {
         // The clipboard, not the selection: that is what the game pastes from.
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
@@ -49,7 +57,8 @@ void WaypointButton::deliver()
 
 QSize WaypointButton::sizeHint() const
 {
-    const int textWidth = text().isEmpty() ? 0 : textGap + fontMetrics().horizontalAdvance(text());
+    const int shownWidth = qCeil(std::max(m_textWidth.value(), 0.0));
+    const int textWidth = shownWidth == 0 ? 0 : textGap + shownWidth;
     return QSize(padding + imageSide + textWidth + padding, imageSide + 2 * padding);
 }
 
@@ -64,5 +73,6 @@ void WaypointButton::paintEvent(QPaintEvent *)
         return;
     painter.setPen(Theme::TextColors::secondary());
     const QRect label = rect().adjusted(image.right() + 1 + textGap, 0, 0, 0);
-    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.setClipRect(QRect(label.topLeft(), QSize(qCeil(m_textWidth.value()), label.height())));
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text());
 }

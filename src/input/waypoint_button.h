@@ -9,11 +9,14 @@ class ClipboardManager;
 
 // An event's chat link where the player needs it: a plain click puts it on the clipboard,
 // a Shift-click types it into the game's chat. With "general.enableChatLinkReturnKey" on,
-// the link goes between two line feeds either way, so the chat opens and sends it.
+// the link goes between two line feeds either way, so the chat opens and sends it. The
+// feedback's width follows its text on the feedback spring.
 class WaypointButton : public QAbstractButton {
     Q_OBJECT
 public:
     static inline const QString copiedText = QStringLiteral("copied to clipboard");
+    // A Shift-click with no game window to type into.
+    static inline const QString notTypedText = QStringLiteral("open the game to type it");
 
     WaypointButton(const QString &chatLink, ClipboardManager &clipboardManager, Preferences &preferences,
                    QWidget *parent = nullptr);
@@ -34,4 +37,5 @@ private:
     ClipboardManager &m_clipboardManager;
     BoundSetting<bool> m_enableChatLinkReturnKey;
     TypedFeedback m_feedback;
+    SpringLength m_textWidth;
 };

@@ -18,6 +18,7 @@ MenuIcon::MenuIcon(Preferences &preferences, std::function<void()> toggleOverlay
     setFixedSize(side, side);
     m_button->setImageOpacity(restingOpacity, 1.0);
     m_button->setToolTip(QStringLiteral("Kettlewick"));
+    m_button->setAccessibleName(QStringLiteral("Kettlewick"));
     connect(m_button, &QAbstractButton::clicked, this, std::move(toggleOverlay));
     connect(m_button, &ImageButton::hoveredChanged, this, &MenuIcon::refresh);
     BoundSetting<QString>(m_preferences, Settings::apiKey).onChange(this, [this] { refresh(); });

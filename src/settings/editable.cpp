@@ -33,6 +33,7 @@ GW2Button *imageButton(const QString &assetName, const QString &toolTip)
 {
     GW2Button *button = GW2Button::withImage(assetName, Assets::naturalSize(assetName));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -118,7 +119,8 @@ void Editable::apply(const QString &key, const ApiKeyVerdict &verdict)
         return;
     case ApiKeyVerdict::Kind::Accepted:
         if (!m_text.set(key)) {
-            showFailure(QStringLiteral("The API key could not be saved: ") + m_preferences.lastSecureError());
+            QTextStream(stdout) << "API key not saved: " << m_preferences.lastSecureError() << Qt::endl;
+            showFailure(QStringLiteral("The API key could not be saved: unlock the system keyring and try again."));
             return;
         }
         m_field->setText(key);

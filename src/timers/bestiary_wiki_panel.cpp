@@ -26,6 +26,7 @@ BestiaryWikiPanel::BestiaryWikiPanel(WebViewStore &store, QWidget *parent)
     const QString backAsset = QStringLiteral("back");
     GW2Button *back = GW2Button::withImage(backAsset, Assets::naturalSize(backAsset));
     back->setToolTip(QStringLiteral("Back"));
+    back->setAccessibleName(QStringLiteral("Back"));
     connect(back, &QAbstractButton::clicked, this, &BestiaryWikiPanel::backClicked);
     row->addWidget(back);
     row->addWidget(m_title);

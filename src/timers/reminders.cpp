@@ -74,7 +74,8 @@ void Reminders::check()
     const qint64 utcMinute = utcMinuteNow();
     // The same instant on the timeline's scale, which may have moved on to a new day since.
     const int sinceMinute = minutes - int(utcMinute - m_sinceUtcMinute);
-    for (const TimelineEvent &occurrence : m_timeline.upcomingEvents(minutes, true, m_preferences)) {
+    for (const TimelineEvent *upcoming : m_timeline.upcomingEvents(minutes, true, m_preferences)) {
+        const TimelineEvent &occurrence = *upcoming;
         if (!watched.contains(occurrence.event.name))
             continue;
         const std::optional<ReminderMoment> moment = dueMoment(occurrence, minutes, sinceMinute, remindMe);

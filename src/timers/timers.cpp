@@ -9,6 +9,7 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievementsCompletition,
@@ -69,42 +70,57 @@ void Timers::refresh()
         card->showMinute(m_minutes);
 }
 
+namespace {
+
+// The cards read only whether each achievement is done.
+bool sameProgress(const CompletionMap &left, const CompletionMap &right)
+{
+    return left.size() == right.size() && std::all_of(left.cbegin(), left.cend(), [&right](const AchievementCompletition &record) {
+               const auto other = right.constFind(record.id);
+               return other != right.cend() && other->done == record.done;
+           });
+}
+
+} // namespace
+
 void Timers::showProgress(const CompletionMap &achievementsCompletition, LoadGap gap)
 {
-    m_completions = achievementsCompletition;
     m_gapLine->showGap(gap);
-    // A card's reward icons are drawn from the progress it was made with.
-    qDeleteAll(std::exchange(m_cards, {}));
+    if (!sameProgress(m_completions, achievementsCompletition)) {
+        m_completions = achievementsCompletition;
+        // A card's reward icons are drawn from the progress it was made with.
+        qDeleteAll(std::exchange(m_cards, {}));
+    }
     refresh();
 }
 
 // Only the event name is searched, never the section's.
-QList<TimelineEvent> Timers::shownOccurrences() const
+TimelineEventRefs Timers::shownOccurrences() const
 {
-    QList<TimelineEvent> upcoming = m_timeline.upcomingEvents(m_minutes, false, m_services.preferences);
+    TimelineEventRefs upcoming = m_timeline.upcomingEvents(m_minutes, false, m_services.preferences);
     const QString search = m_search->text();
     if (!search.isEmpty())
-        upcoming.removeIf([&search](const TimelineEvent &occurrence) {
-            return !occurrence.event.name.contains(search, Qt::CaseInsensitive);
+        upcoming.removeIf([&search](const TimelineEvent *occurrence) {
+            return !occurrence->event.name.contains(search, Qt::CaseInsensitive);
         });
     return upcoming;
 }
 
 // Both lists are in timeline order, so one walk keeps the cards that stay, drops the ones
 // that left and puts new ones in their places.
-void Timers::showCards(const QList<TimelineEvent> &occurrences)
+void Timers::showCards(const TimelineEventRefs &occurrences)
 {
     QList<TimerCard *> shown;
     shown.reserve(occurrences.size());
     qsizetype current = 0;
-    for (const TimelineEvent &occurrence : occurrences) {
-        while (current < m_cards.size() && m_cards[current]->id() < occurrence.id)
+    for (const TimelineEvent *occurrence : occurrences) {
+        while (current < m_cards.size() && m_cards[current]->id() < occurrence->id)
             delete m_cards[current++];
-        if (current < m_cards.size() && m_cards[current]->id() == occurrence.id) {
+        if (current < m_cards.size() && m_cards[current]->id() == occurrence->id) {
             shown << m_cards[current++];
             continue;
         }
-        auto *card = new TimerCard(occurrence, m_completions, m_services);
+        auto *card = new TimerCard(*occurrence, m_completions, m_services);
         m_cardLayout->insertWidget(int(shown.size()), card);
         shown << card;
     }

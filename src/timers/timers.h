@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/load_gap.h"
+#include "data/timeline.h"
 #include "timers/timer_card.h"
 
 #include <QTimer>
@@ -9,7 +10,6 @@
 class GW2TextField;
 class LoadGapLine;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
 class VerticalScroller;
 
@@ -41,8 +41,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QList<TimelineEvent> shownOccurrences() const;
-    void showCards(const QList<TimelineEvent> &occurrences);
+    TimelineEventRefs shownOccurrences() const;
+    void showCards(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     CompletionMap m_completions;

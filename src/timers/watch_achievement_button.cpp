@@ -22,6 +22,7 @@ WatchAchievementButton::WatchAchievementButton(const Event &event, Preferences &
     : QAbstractButton(parent), m_name(event.name), m_watchedEvents(preferences)
 {
     setToolTip(QStringLiteral("Watch"));
+    setAccessibleName(QStringLiteral("Watch ") + event.name);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] { m_watchedEvents.toggle(m_name); });

@@ -84,22 +84,20 @@ qreal WatchedEventsView::panelOpacity() const
 void WatchedEventsView::refresh()
 {
     m_minutes = timelineNow(m_clock);
-    QList<TimelineEvent> watched;
+    TimelineEventRefs watched;
     if (!m_watchedNames.isEmpty()) {
-        for (const TimelineEvent &occurrence : m_timeline.upcomingEvents(m_minutes, true, m_preferences)) {
-            if (m_watchedNames.contains(occurrence.event.name))
-                watched << occurrence;
-        }
+        watched = m_timeline.upcomingEvents(m_minutes, true, m_preferences);
+        watched.removeIf([this](const TimelineEvent *occurrence) { return !m_watchedNames.contains(occurrence->event.name); });
     }
     showRows(watched);
     m_opacity->setOpacity(watched.isEmpty() ? 0.0 : shownOpacity);
 }
 
-void WatchedEventsView::showRows(const QList<TimelineEvent> &occurrences)
+void WatchedEventsView::showRows(const TimelineEventRefs &occurrences)
 {
     QList<RowState> states;
-    for (const TimelineEvent &occurrence : occurrences)
-        states << RowState{occurrence.id, watchUrgency(occurrence, m_minutes)};
+    for (const TimelineEvent *occurrence : occurrences)
+        states << RowState{occurrence->id, watchUrgency(*occurrence, m_minutes)};
     if (states == m_shown)
         return;
     m_shown = states;
@@ -107,7 +105,7 @@ void WatchedEventsView::showRows(const QList<TimelineEvent> &occurrences)
     m_rows.clear();
     for (qsizetype index = 0; index < occurrences.size(); ++index) {
         const WatchUrgency urgency = states[index].urgency;
-        QLabel *row = themedLabel(occurrences[index].event.name, Theme::Fonts::body(), urgencyColor(urgency));
+        QLabel *row = themedLabel(occurrences[index]->event.name, Theme::Fonts::body(), urgencyColor(urgency));
         row->setToolTip(urgencyTooltip(urgency));
         row->setContentsMargins(rowHorizontalSpace, rowVerticalSpace, rowHorizontalSpace, rowVerticalSpace);
         row->setFixedHeight(rowHeight + 2 * rowVerticalSpace);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/timeline.h"
 #include "timers/watch_urgency.h"
 #include "timers/watched_events.h"
 
@@ -10,9 +11,7 @@
 class QGraphicsOpacityEffect;
 class QLabel;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
-struct TimelineEvent;
 
 QColor urgencyColor(WatchUrgency urgency);
 
@@ -43,7 +42,7 @@ private:
         bool operator==(const RowState &) const = default;
     };
 
-    void showRows(const QList<TimelineEvent> &occurrences);
+    void showRows(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     Preferences &m_preferences;

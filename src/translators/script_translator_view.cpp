@@ -12,7 +12,6 @@ ScriptTranslatorView::ScriptTranslatorView(const ScriptFont &script, QWidget *pa
     : QWidget(parent), m_script(script), m_field(new GW2TextField(QStringLiteral("Custom text"))),
       m_grid(new TranslatorGrid(script.font()))
 {
-    m_field->setAccessibleName(QStringLiteral("Custom text"));
     auto *content = new QWidget;
     auto *stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);

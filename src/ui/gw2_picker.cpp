@@ -34,6 +34,7 @@ GW2Picker::GW2Picker(const QStringList &options, std::optional<int> selected, QW
     : QAbstractButton(parent), m_options(options)
 {
     setSelected(selected);
+    setAccessibleName(shownText()); // what it shows: the choice, or "Choose..."
     setFont(Theme::Fonts::body());
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -52,6 +53,7 @@ void GW2Picker::setSelected(std::optional<int> selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    setAccessibleName(shownText());
     update();
     emit selectedChanged(m_selected);
 }

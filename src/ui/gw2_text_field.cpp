@@ -37,6 +37,7 @@ GW2TextField::GW2TextField(const QString &placeholder, QWidget *parent)
 {
     GW2TextFieldStyle::apply(*this);
     setPlaceholderText(placeholder);
+    setAccessibleName(placeholder); // a field is known by what it asks for
 }
 
 void GW2TextField::paintEvent(QPaintEvent *event)

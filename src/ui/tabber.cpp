@@ -4,6 +4,7 @@
 #include "ui/themed_label.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 TabberItem::TabberItem(const QString &title, Builder content)
     : TabberItem([title] { return themedLabel(title); }, std::move(content))
@@ -30,6 +31,11 @@ void Tabber::addTabButton(QAbstractButton *button)
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
     setTextColor(*button, Theme::TextColors::tabTitle()); // for titles that bring no colour of their own
+    // Screen readers and the end-to-end tests find a tab by the words of its title.
+    QStringList words;
+    for (const QLabel *label : button->findChildren<QLabel *>())
+        words << label->text();
+    button->setAccessibleName(words.join(u' '));
     connect(button, &QAbstractButton::clicked, this, [this, index] { press(index); });
 }
 

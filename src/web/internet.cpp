@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -46,9 +45,9 @@ QWidget *Internet::buildToolbar(const SearchBaseUrls &baseUrls)
     row->setSpacing(toolbarSpacing);
 
     QAbstractButton *back = arrowButton(QStringLiteral("←"), QStringLiteral("Navigate back"));
-    connect(back, &QAbstractButton::clicked, this, [this] { m_store.webView()->back(); });
+    connect(back, &QAbstractButton::clicked, this, [this] { m_store.back(); });
     QAbstractButton *forward = arrowButton(QStringLiteral("→"), QStringLiteral("Navigate forward"));
-    connect(forward, &QAbstractButton::clicked, this, [this] { m_store.webView()->forward(); });
+    connect(forward, &QAbstractButton::clicked, this, [this] { m_store.forward(); });
     // Return in the field starts no search: only the buttons say where to search.
     m_searchField = new GW2TextField(QStringLiteral("Search..."));
     m_searchField->setFixedHeight(rowHeight());
@@ -71,6 +70,7 @@ QAbstractButton *Internet::arrowButton(const QString &arrow, const QString &tool
     button->setFont(Theme::Fonts::footnote());
     button->setFixedHeight(rowHeight());
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -78,6 +78,7 @@ QAbstractButton *Internet::searchButton(const QString &assetName, const QString 
 {
     GW2Button *button = GW2Button::withImage(assetName, Assets::naturalSize(assetName));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     connect(button, &QAbstractButton::clicked, this,
             [this, site] { m_store.loadUrl(site.urlFor(SearchQuery::typed(m_searchField->text()))); });
     return button;

@@ -67,6 +67,33 @@ QStringList withAchievementsToDo(const Timers &page)
     return names;
 }
 
+// An account's answer the size of a real one, in the documented shape: ids 1000 to 3997 and
+// the two bestiary unlocks 6003 and 6051. Every third entry is a finished one without
+// "current" and "max", as the API leaves them out; the others count to 10, with the
+// optional "bits", "repeated" and "unlocked" here and there and a field of a later API version.
+QByteArray realisticAccountAchievements()
+{
+    QByteArrayList entries;
+    for (int i = 0; i < 3000; ++i) {
+        const qint64 id = i < 2998 ? 1000 + i : (i == 2998 ? 6003 : 6051);
+        if (i % 3 == 0) {
+            entries << "{\"id\": " + QByteArray::number(id) + ", \"done\": true}";
+            continue;
+        }
+        const qint64 current = id % 11 == 10 ? 10 : id % 10;
+        QByteArray entry = "{\"id\": " + QByteArray::number(id) + ", \"current\": " + QByteArray::number(current) +
+                           ", \"max\": 10, \"done\": " + (current == 10 ? "true" : "false");
+        if (i % 5 == 1)
+            entry += ", \"bits\": [0, 3, 4]";
+        if (i % 7 == 2)
+            entry += ", \"repeated\": 2, \"unlocked\": true";
+        if (i % 13 == 4)
+            entry += ", \"tier_reached\": 1";
+        entries << entry + "}";
+    }
+    return "[" + entries.join(",\n") + "]";
+}
+
 // The three sources on one loopback server, and the application's state built against it.
 class LoadChain {
 public:
@@ -93,6 +120,7 @@ public:
     template <typename Page>
     Page *open(int index, const QString &title)
     {
+        mainWindow.show(); // its content is made when it is first shown
         observer->tabs.select(index, title);
         auto *content = mainWindow.findChild<ContentView *>();
         return content ? qobject_cast<Page *>(content->page()) : nullptr;
@@ -124,6 +152,11 @@ private slots:
                                               << IdList{6003, 6051} << QStringList{"Karka Queen", "Tequatl the Sunless"};
         QTest::newRow("no progress yet") << QByteArray("[]") << IdList{} << IdList{}
                                          << QStringList{"Karka Queen", "Tequatl the Sunless", "Triple Trouble"};
+        // 1840 (i = 840) and 3100 (i = 2100) are finished entries without counts; 1841 stands
+        // at 1 of 10 and 3000 at 0 of 10, so Tequatl and Triple Trouble keep something to do.
+        QTest::newRow("a real account's 3000 entries")
+            << realisticAccountAchievements() << IdList{1840, 1841, 2950, 3000, 3100} << IdList{6003, 6051}
+            << QStringList{"Tequatl the Sunless", "Triple Trouble"};
     }
 
     void progressIsNarrowedToEventsAndBestiary()
@@ -275,6 +308,32 @@ private slots:
         QCOMPARE(idsOf(observer.eventsAchievementsCompletition.array), (IdList{3100, 2950, 3000, 1840}));
         QCOMPARE(idsOf(observer.bestiaryCompletition.array), (IdList{6003, 6051}));
         QCOMPARE(requests.size(), 5); // the documents were not asked for again
+    }
+
+    // The key changes while the old key's progress is still out: the new key is asked for
+    // once the old answer is in, and its progress is what stays.
+    void aKeySavedWhileTheProgressIsOutIsAskedForAfterIt()
+    {
+        LoadChain chain;
+        chain.server.serveInTurn(accountAchievements,
+                                 {{200, "[]", "application/json", false, 800},
+                                  {200, fixture("account_achievements.json"), "application/json", false, 1500}});
+        Preferences &preferences = chain.settings.preferences();
+        QVERIFY(preferences.setString(Settings::apiKey.key, savedKey));
+        AppObserver &observer = chain.start();
+        QVERIFY(chain.server.waitForRequests(1));
+        const QString newKey = QStringLiteral("F00DF00D-1111-4111-8111-111111111111");
+        QVERIFY(preferences.setString(Settings::apiKey.key, newKey));
+
+        QTRY_COMPARE_WITH_TIMEOUT(idsOf(observer.eventsAchievementsCompletition.array), (IdList{3100, 2950, 3000, 1840}), 15000);
+        QCOMPARE(idsOf(observer.bestiaryCompletition.array), (IdList{6003, 6051}));
+        QCOMPARE(observer.bestiaryGap(), LoadGap::None);
+        QList<QByteArray> progressKeys;
+        for (const RecordedRequest &request : chain.server.requests()) {
+            if (request.target == accountAchievements)
+                progressKeys << request.header("Authorization");
+        }
+        QCOMPARE(progressKeys, (QList<QByteArray>{"Bearer " + savedKey.toLatin1(), "Bearer " + newKey.toLatin1()}));
     }
 
     void anErrorObjectStopsTheChainAtTheAccount()

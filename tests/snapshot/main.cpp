@@ -1,12 +1,16 @@
 #include "snapshot_registry.h"
+#include "web/web_page_driver.h"
 #include "snapshot_stage.h"
 #include "support/temporary_settings.h"
 #include "translators/script_fonts.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -32,6 +36,25 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The controls on screen that a screen reader (and an end-to-end test) could not name.
+QStringList unnamedControls(QWidget *subject)
+{
+    QStringList unnamed;
+    QList<QWidget *> controls;
+    for (QAbstractButton *button : subject->findChildren<QAbstractButton *>())
+        controls << button;
+    for (QLineEdit *field : subject->findChildren<QLineEdit *>())
+        controls << field;
+    for (QWidget *control : controls) {
+        if (!control->isVisible() || control->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 \"%2\"").arg(control->metaObject()->className(), control->objectName());
+    }
+    return unnamed;
+}
+
 bool matches(const QString &name, const QStringList &filters)
 {
     if (filters.isEmpty())
@@ -49,6 +72,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useBuiltWebHelper();
     registerScriptFonts(); // the key symbols too, as the application does at start
 
     QCommandLineParser parser;
@@ -89,6 +113,10 @@ int main(int argc, char *argv[])
         if (snapshot.prepare)
             snapshot.prepare(stage.subject());
         settle();
+        for (const QString &control : unnamedControls(stage.subject())) {
+            out << "UNNAMED " << snapshot.name << ": " << control << '\n';
+            ++failures;
+        }
         const QString path = QDir(folder).filePath(snapshot.name + QStringLiteral(".png"));
         const bool saved = stage.grab().save(path);
         out << (saved ? "wrote " : "FAILED ") << path << '\n';

@@ -20,6 +20,7 @@ SettingsFixture &fixture()
     static LoopbackHttpServer *api = [] {
         auto *server = new LoopbackHttpServer;
         server->serveJson("/v2/account", R"({"text": "Invalid access token"})", 401);
+        server->serveJson("/v2/account?access_token=lacks-progression", R"({"text": "requires scope progression"})", 403);
         return server;
     }();
     static SettingsFixture *settings = [] {
@@ -89,6 +90,13 @@ const SnapshotRegistration apiKeyInvalid{
     {QStringLiteral("settings.apikey.invalid"), pageSize, settingsPage, [](QWidget *subject) {
          Editable *editable = openApiKey(subject, false)->editable();
          editable->field()->setText(QStringLiteral("not-a-key"));
+         editable->confirm();
+     }}};
+
+const SnapshotRegistration apiKeyLacksPermission{
+    {QStringLiteral("settings.apikey.permission"), pageSize, settingsPage, [](QWidget *subject) {
+         Editable *editable = openApiKey(subject, false)->editable();
+         editable->field()->setText(QStringLiteral("lacks-progression"));
          editable->confirm();
      }}};
 

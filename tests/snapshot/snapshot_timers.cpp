@@ -68,6 +68,14 @@ QWidget *watchedPanel(SnapshotContext &context)
 }
 
 const SnapshotRegistration page{{QStringLiteral("timers.page"), {640, 560}, timersPage}};
+
+// No schedule arrived this run: the line in place of the list.
+const SnapshotRegistration withoutSchedule{{QStringLiteral("timers.noschedule"), {640, 560}, [](SnapshotContext &context) {
+    static const Timeline empty;
+    auto *page = new Timers(empty, {}, {context.preferences(), keyboard().clipboardManager(), context.network()}, morning());
+    page->showProgress({}, LoadGap::NoAnswer);
+    return static_cast<QWidget *>(page);
+}}};
 // The window is 250 points wide; here it is tall enough for the three rows (the stage adds 16 around).
 const SnapshotRegistration watched{{QStringLiteral("timers.watched"), {282, 110}, watchedPanel}};
 const SnapshotRegistration settings{{QStringLiteral("timers.settings"), {560, 480}, [](SnapshotContext &context) {

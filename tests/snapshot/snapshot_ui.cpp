@@ -46,6 +46,13 @@ QWidget *stack(Qt::Orientation orientation, std::initializer_list<QWidget *> wid
 QWidget *column(std::initializer_list<QWidget *> widgets) { return stack(Qt::Vertical, widgets); }
 QWidget *row(std::initializer_list<QWidget *> widgets) { return stack(Qt::Horizontal, widgets); }
 
+QWidget *backButton()
+{
+    GW2Button *button = GW2Button::withImage(QStringLiteral("back"), {16, 16});
+    button->setAccessibleName(QStringLiteral("Back"));
+    return button;
+}
+
 template <typename T>
 T *named(T *widget, const char *name)
 {
@@ -71,7 +78,7 @@ const SnapshotRegistration buttons{{
         return column({
             new TitleBar(QStringLiteral("Buttons")),
             row({new GW2Button(QStringLiteral("Save")), named(new GW2Button(QStringLiteral("Pressed")), "pressed"),
-                 disabled, GW2Button::withImage(QStringLiteral("back"), {16, 16})}),
+                 disabled, backButton()}),
             new TitleBar(QStringLiteral("Toggles")),
             new GW2Toggle(QStringLiteral("Enable pasting (⌘ + V) if GW2 is missing system clipboard support")),
             on,
@@ -85,7 +92,7 @@ const SnapshotRegistration fields{{
     QStringLiteral("ui.fields"),
     {520, 300},
     [](SnapshotContext &) -> QWidget * {
-        auto *filled = new GW2TextField;
+        auto *filled = new GW2TextField(QStringLiteral("Username"));
         filled->setText(QStringLiteral("Tequatl"));
         auto *picker = named(new GW2Picker({QStringLiteral("New Krytan"), QStringLiteral("Old Krytan"),
                                             QStringLiteral("Dwarven")}),

@@ -169,6 +169,28 @@ private slots:
         QCOMPARE(shown, tooltips);
     }
 
+    // A key saved while the page is open: the cards take its progress; progress that leaves
+    // every card as it was keeps the cards themselves.
+    void progressArrivingLaterRedrawsTheIconsOnly()
+    {
+        Event event = scheduledEvent(1, QStringLiteral("The Shatterer"), 10);
+        event.rewards = rewardsOf(IdList{1392}, false, false, false);
+        Timers &page = pageOf(scheduleOf({{0, QStringLiteral("World Bosses"), event, 620}}));
+        const auto tooltips = [&page] {
+            QStringList shown;
+            for (const QLabel *icon : page.cards().first()->rewardLabels())
+                shown << icon->toolTip();
+            return shown;
+        };
+        QCOMPARE(tooltips(), QStringList{"Gain achievements"});
+
+        page.showProgress(completionsById({progressRecord(1392, true), progressRecord(7, false)}), LoadGap::None);
+        QCOMPARE(tooltips(), QStringList{});
+        const TimerCard *card = page.cards().first();
+        page.showProgress(completionsById({progressRecord(7, false), progressRecord(1392, true)}), LoadGap::None);
+        QCOMPARE(page.cards().first(), card);
+    }
+
     void aCardWithoutChatLinkHasNoWaypointButton()
     {
         m_settings->preferences().setBoolean(Settings::timerIsTimer.key, true);
