@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class DoneToday;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QVBoxLayout;
@@ -25,8 +26,9 @@ public:
     static constexpr qreal shownOpacity = 0.5;
     static constexpr int rowHeight = 20;
 
+    // Events that `doneToday` hides ("timer.hideDoneToday") are left out.
     WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                      QWidget *parent = nullptr);
+                      const DoneToday *doneToday = nullptr, QWidget *parent = nullptr);
 
     qreal panelOpacity() const;
     QList<QLabel *> rows() const { return m_rows; }
@@ -47,6 +49,7 @@ private:
     const Timeline &m_timeline;
     Preferences &m_preferences;
     const TimelineClock &m_clock;
+    const DoneToday *m_doneToday;
     WatchedEvents m_watchedEvents;
     QStringList m_watchedNames;
     int m_minutes = 0;
