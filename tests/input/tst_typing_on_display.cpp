@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <list>
 #include <memory>
 
 // Typing and key monitoring on the real X server of the test session: the text arrives in
@@ -47,6 +48,7 @@ private:
     // The X key codes that are down now, and the keyboard mapping of every key code.
     static QList<int> keysDown();
     static QList<quint32> keyboardMapping();
+    static quint32 inputFocus();
     // Exactly one release was reported, of `readable`, and no more follow.
     static void expectOnlyRelease(QSignalSpy &released, const QString &readable)
     {
@@ -58,6 +60,7 @@ private:
 
     std::unique_ptr<FrontAppTracker> m_tracker;
     TypingTargetProcess m_target;
+    std::list<TypingTargetProcess> m_layoutTargets;
     QWidget m_ownWindow;
 };
 
@@ -145,6 +148,14 @@ QList<int> TypingOnDisplayTest::keysDown()
     return down;
 }
 
+quint32 TypingOnDisplayTest::inputFocus()
+{
+    const X11Connection connection;
+    const auto focus = takeReply(
+        xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()), nullptr));
+    return focus ? focus->focus : 0;
+}
+
 QList<quint32> TypingOnDisplayTest::keyboardMapping()
 {
     const X11Connection connection;
@@ -173,24 +184,20 @@ void TypingOnDisplayTest::everyCharacterArrivesOnEveryLayout()
     QFETCH(QString, layout);
     run(QStringLiteral("setxkbmap ") + layout);
     const QList<quint32> mapping = keyboardMapping();
-    // A target started on the layout, as a game that the player starts with it.
-    TypingTargetProcess target;
+    // A target started on the layout, as a game that the player starts with it. It lives
+    // until the end, so the next one never gets its window id while the window manager
+    // still forgets this one.
+    TypingTargetProcess &target = m_layoutTargets.emplace_back();
     QVERIFY(target.start());
     QTRY_COMPARE(m_tracker->current().window, target.window());
     KeyboardServices services(*m_tracker, {});
-    // The window manager may still be moving the focus to the new window: a key is typed
-    // until one arrives there.
-    for (int attempt = 0; attempt < 20 && target.text().isEmpty(); ++attempt) {
-        services.clipboardManager().typeText(QStringLiteral("x"));
-        if (QTest::qWaitFor([&] { return !target.text().isEmpty(); }, 1000))
-            break;
-    }
-    const QString ready = target.text();
-    QVERIFY(!ready.isEmpty());
+    // The keyboard focus itself, not only the window manager's word, is on the new window.
+    run(QStringLiteral("xdotool windowactivate --sync %1 windowfocus --sync %1").arg(target.window()));
+    QTRY_COMPARE(inputFocus(), target.window());
     const QString text = u"[&BDAEAAA=] /wave @ Hello, World! 0123456789 ä Ä ö ü ß é É ñ ^ ` ~ € {|}"_qs;
     QCOMPARE(services.clipboardManager().typeText(text), ClipboardManager::typedText);
     // A loaded machine may keep the target busy a while with the keymaps the run changed.
-    QTRY_COMPARE_WITH_TIMEOUT(target.text(), ready + text, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(target.text(), text, 30000);
     QCOMPARE(keysDown(), QList<int>{});
     QCOMPARE(keyboardMapping(), mapping);
 }
