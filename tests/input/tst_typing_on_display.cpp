@@ -27,8 +27,6 @@ private slots:
     void typedTextArrivesExactly();
     void capsLockDoesNotChangeTheText();
     void heldShiftIsLetGoFirst();
-    void everyCharacterArrivesOnEveryLayout_data();
-    void everyCharacterArrivesOnEveryLayout();
     void heldShiftIsPutBackWhileStillHeld_data();
     void heldShiftIsPutBackWhileStillHeld();
     void aLayoutSwitchAfterStartIsFollowed();
@@ -38,6 +36,9 @@ private slots:
     void aCombinationFiresOncePerPress_data();
     void aCombinationFiresOncePerPress();
     void shiftClickIsSeen();
+    // Last: the windows it starts stay until the end.
+    void everyCharacterArrivesOnEveryLayout_data();
+    void everyCharacterArrivesOnEveryLayout();
 
 private:
     static void run(const QString &command)
