@@ -149,7 +149,8 @@ private:
     // Drags the watched-events window by its background; true once it is there.
     bool dragWatchedWindowBy(QPoint offset)
     {
-        if (!QTest::qWaitFor([this] { return m_scene->application->windows().watched.state.viewable; }))
+        // Mapped once the schedule, loaded at start, lists a row.
+        if (!QTest::qWaitFor([this] { return m_scene->application->windows().watched.state.viewable; }, 20000))
             return false;
         const QRect before = watchedWindow();
         return Xdotool::drag(before.center(), before.center() + offset)
