@@ -1,38 +1,67 @@
-// The timeline's rebuild and its per-tick window query, on the embedded schedule and on one
-// fifty times larger, each as a ratio to the straightforward query: reading the window and
-// testing every occurrence of the day, as the views' one-second ticks would without the index.
+// The timeline's per-tick window query and its rebuild, on the embedded schedule and on one
+// fifty times larger. The query is paired, round by round, with the straightforward scan that
+// gives the same answer the same way (reading the window, testing every occurrence, handing
+// out references); the rebuild with copying the finished timeline once, the least any
+// rebuild must do.
 
 #include "app/preferences.h"
 #include "data/fixtures/timeline_fixtures.h"
 #include "data/record_codec.h"
+#include "data/timeline_clock.h"
 #include "support/temporary_settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-// Nanoseconds per call, repeating the work for at least a fifth of a second.
-double nanosecondsPerCall(const std::function<void(int)> &work)
+constexpr int rounds = 15;
+
+// Nanoseconds per call of `work`, over `calls` calls.
+double nanosecondsPerCall(int calls, const std::function<void(int)> &work)
 {
     QElapsedTimer timer;
     timer.start();
-    int calls = 0;
-    while (timer.elapsed() < 200)
-        work(calls++);
+    for (int call = 0; call < calls; ++call)
+        work(call);
     return double(timer.nsecsElapsed()) / calls;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs `measured` and `floor` alternately, `rounds` times; the medians of each and of their ratio.
+struct Paired {
+    double measured;
+    double floor;
+    double ratio;
+};
+Paired paired(int calls, const std::function<void(int)> &measured, const std::function<void(int)> &floor)
+{
+    QList<double> measuredTimes, floorTimes, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        floorTimes << nanosecondsPerCall(calls, floor);
+        measuredTimes << nanosecondsPerCall(calls, measured);
+        ratios << measuredTimes.last() / floorTimes.last();
+    }
+    return {median(measuredTimes), median(floorTimes), median(ratios)};
+}
+
+// The same rotations over and over, so the occurrences lie where real ones do (section ids
+// repeat, which the stable sort keeps apart by document order).
 QList<EventsSection> enlarged(const QList<EventsSection> &sections, int times)
 {
     QList<EventsSection> copies;
     for (int copy = 0; copy < times; ++copy) {
         for (EventsSection section : sections) {
-            section.id += 100 * copy;
             section.name += QStringLiteral(" %1").arg(copy);
             copies << section;
         }
@@ -43,25 +72,39 @@ QList<EventsSection> enlarged(const QList<EventsSection> &sections, int times)
 void report(const char *title, const QList<EventsSection> &sections, const Preferences &preferences)
 {
     const TimelineClock clock = TimelineClock::system();
+    const int firstMinute = rotationStartMinute(clock);
     Timeline timeline;
     timeline.rebuild(sections, {}, preferences, clock);
     volatile qsizetype sink = 0;
 
-    const double linear = nanosecondsPerCall([&](int call) {
-        const double window = preferences.value(Settings::timerWindowDuration) * 60;
-        sink = linearUpcoming(timeline, call % 1440, window).size();
-    });
-    const double settingRead = nanosecondsPerCall([&](int) { sink = qsizetype(preferences.value(Settings::timerWindowDuration)); });
-    const double query = nanosecondsPerCall([&](int call) { sink = timeline.upcomingEvents(call % 1440, false, preferences).size(); });
-    const double rebuild = nanosecondsPerCall([&](int) {
-        Timeline rebuilt;
-        sink = rebuilt.rebuild(sections, {}, preferences, clock).size();
-    });
-    std::printf("%s: %lld sections, %lld occurrences\n", title, qlonglong(sections.size()), qlonglong(timeline.events().size()));
-    std::printf("  linear window filter (baseline)  %10.1f us\n", linear / 1000);
-    std::printf("  of which reading the window      %10.1f us   ratio %.3f\n", settingRead / 1000, settingRead / linear);
-    std::printf("  upcomingEvents                   %10.1f us   ratio %.3f\n", query / 1000, query / linear);
-    std::printf("  rebuild                          %10.1f us   ratio %.3f\n", rebuild / 1000, rebuild / linear);
+    // Every minute the views can ask at, both windows: the same references in the same order.
+    for (int minute = firstMinute - 60; minute < firstMinute + 1440; ++minute) {
+        for (const bool watched : {false, true}) {
+            if (timeline.upcomingEvents(minute, watched, preferences) != linearUpcoming(timeline, minute, watched, preferences))
+                qFatal("%s: the query and the scan differ at minute %d", title, minute);
+        }
+    }
+
+    const Paired query = paired(
+        2000, [&](int call) { sink = timeline.upcomingEvents(firstMinute + call % 1440, false, preferences).size(); },
+        [&](int call) { sink = linearUpcoming(timeline, firstMinute + call % 1440, false, preferences).size(); });
+    const Paired rebuild = paired(
+        5,
+        [&](int) {
+            Timeline rebuilt;
+            sink = rebuilt.rebuild(sections, {}, preferences, clock).size();
+        },
+        [&](int) {
+            QList<TimelineEvent> copy = timeline.events();
+            copy.detach();
+            sink = copy.size();
+        });
+    std::printf("%s: %lld sections, %lld occurrences\n", title, qlonglong(sections.size()),
+                qlonglong(timeline.events().size()));
+    std::printf("  upcomingEvents %10.1f us, linear scan %10.1f us: %.1fx faster (target >= 10x on 50x)\n",
+                query.measured / 1000, query.floor / 1000, 1 / query.ratio);
+    std::printf("  rebuild        %10.2f ms, one copy   %10.2f ms: ratio %.1f (target <= 20 ms on 50x)\n",
+                rebuild.measured / 1e6, rebuild.floor / 1e6, rebuild.ratio);
 }
 
 } // namespace

@@ -1,37 +1,34 @@
-// Resident memory of the web views: a window with a web view store whose page was never
-// asked for should cost what a bare window costs; the first page is the expensive step.
-// Each stage runs in a child process of this program (a fresh address space each), a few
-// times; the medians are compared with the bare Qt Widgets window measured in the same run.
-// The bare window is this program too, so it already carries what linking the web engine
-// costs at start: Qt creates the engine's shared GL context with the QApplication.
-// Run it in the headless session: scripts/lib/headless-session build/<dir>/bench/bench_web_memory
+// Memory of the web views against a bare Qt Widgets window measured in the same run, with
+// the process tree counted as PSS and private dirty pages: a window whose web view store
+// never asked for a page, the same with a page shown (the web helper and the engine's
+// processes counted in), and after the page area has been hidden past the helper's exit
+// delay. Each stage runs in a fresh child process of this program, which links no web
+// engine; the stages take turns, so the bare window shares each run's conditions.
+// Run it in the headless session: scripts/lib/headless-session build/<dir>/bench/bench_web_memory [runs, 5]
 
-#include "web/web_engine_setup.h"
+#include "process_tree.h"
+
+#include "support/loopback_http_server.h"
+#include "web/web_helper_client.h"
 #include "web/web_view.h"
 #include "web/web_view_store.h"
 
-#include "support/loopback_http_server.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
-#include <algorithm>
 #include <cstdio>
-#include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int runsPerStage = 3;
-constexpr int settleMs = 1000;
+constexpr int settleMs = 2000;
+constexpr int pageTimeoutMs = 30000;
+constexpr auto exitDelay = 1s;
 
-const QStringList stages{"bare", "store", "page"};
+const QStringList stages{"bare", "store", "page", "closed"};
 
 const QByteArray servedPage = "<html><head><title>Game updates</title></head><body>"
                               "<div id=\"content\" class=\"mw-body\"><h1>Game updates</h1>"
@@ -39,101 +36,71 @@ const QByteArray servedPage = "<html><head><title>Game updates</title></head><bo
                               "<table class=\"wikitable\"><tr><th>Date</th><td>2024-03-19</td></tr></table>"
                               "</div></body></html>";
 
-qint64 residentKilobytes(const QString &pid)
+bool waitForPage(WebViewStore &store)
 {
-    QFile status("/proc/" + pid + "/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
+    return QTest::qWaitFor([&store] { return store.navigationState().progress == 100 && !store.navigationState().loading; },
+                           pageTimeoutMs);
 }
 
-// The engine's helper processes (zygote, renderer, utility) are descendants of this one.
-qint64 descendantsResidentKilobytes(const QString &pid)
-{
-    qint64 total = 0;
-    const QDir tasks("/proc/" + pid + "/task");
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + "/children"));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &child : children.readAll().split(' ')) {
-            if (child.trimmed().isEmpty())
-                continue;
-            const QString childPid = QString::fromLatin1(child.trimmed());
-            total += residentKilobytes(childPid) + descendantsResidentKilobytes(childPid);
-        }
-    }
-    return total;
-}
-
-// One stage in this process; prints "<own kB> <helpers kB>".
+// One stage in this process; prints "<PSS kB> <private dirty kB> <processes>".
 int measureStage(int argc, char **argv, const QString &stage)
 {
-    if (stage != "bare")
-        prepareWebEngine();
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    WebHelperClient::setHelperPath(QStringLiteral(KETTLEWICK_WEB_HELPER));
+    WebHelperClient::shared().setExitDelay(exitDelay);
     QWidget window;
     window.resize(900, 600);
     auto *layout = new QVBoxLayout(&window);
-    std::unique_ptr<WebViewStore> store;
     LoopbackHttpServer server;
     server.serve("/wiki/Game_updates", {200, servedPage, "text/html", false, 0});
-
+    WebViewStore store;
     if (stage != "bare")
-        store = std::make_unique<WebViewStore>();
-    if (stage == "page")
-        layout->addWidget(new WebView(*store));
+        layout->addWidget(new WebView(store));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    if (stage == "page") {
-        QSignalSpy finished(store->webView()->page(), &QWebEnginePage::loadFinished);
-        store->loadUrl(server.url("/wiki/Game_updates").toString());
-        if (!finished.wait(30000) || !finished.first().first().toBool())
+    if (stage == "page" || stage == "closed") {
+        store.loadUrl(server.url("/wiki/Game_updates").toString());
+        if (!waitForPage(store))
+            return 1;
+    }
+    if (stage == "closed") {
+        QTest::qWait(settleMs);
+        window.hide();
+        if (!QTest::qWaitFor([] { return !WebHelperClient::shared().isRunning(); }, pageTimeoutMs))
             return 1;
     }
     QTest::qWait(settleMs);
 
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    std::printf("%lld %lld\n", residentKilobytes(self), descendantsResidentKilobytes(self));
+    const ProcessTree tree = ProcessTree::of(QCoreApplication::applicationPid());
+    std::printf("%lld %lld %lld\n", tree.proportionalKilobytes, tree.privateDirtyKilobytes,
+                qint64(tree.processIds.size()));
     std::fflush(stdout);
     return 0;
 }
 
 struct Figures {
-    qint64 own = 0;
-    qint64 helpers = 0;
+    QList<qint64> proportional;
+    QList<qint64> privateDirty;
+    qint64 processes = 0;
 };
-
-qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 bool runStage(const QString &program, const QString &stage, Figures &figures)
 {
-    QList<qint64> own;
-    QList<qint64> helpers;
-    for (int run = 0; run < runsPerStage; ++run) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, {stage});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "stage %s failed\n", qPrintable(stage));
-            return false;
-        }
-        const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
-        if (values.size() != 2)
-            return false;
-        own.append(values.at(0).toLongLong());
-        helpers.append(values.at(1).toLongLong());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {stage});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "stage %s failed\n", qPrintable(stage));
+        return false;
     }
-    figures = {median(own), median(helpers)};
+    const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
+    if (values.size() != 3)
+        return false;
+    figures.proportional.append(values.at(0).toLongLong());
+    figures.privateDirty.append(values.at(1).toLongLong());
+    figures.processes = std::max(figures.processes, values.at(2).toLongLong());
     return true;
 }
 
@@ -144,21 +111,27 @@ int main(int argc, char **argv)
     if (argc > 1 && stages.contains(QString::fromLatin1(argv[1])))
         return measureStage(argc, argv, QString::fromLatin1(argv[1]));
 
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString program = QString::fromLocal8Bit(argv[0]);
     QList<Figures> figures(stages.size());
-    for (qsizetype index = 0; index < stages.size(); ++index) {
-        if (!runStage(program, stages.at(index), figures[index]))
-            return 1;
+    for (int run = 0; run < runs; ++run) {
+        for (qsizetype index = 0; index < stages.size(); ++index) {
+            if (!runStage(program, stages.at(index), figures[index]))
+                return 1;
+        }
     }
 
-    const Figures &bare = figures.first();
-    std::printf("resident memory, median of %d runs each (VmRSS; helpers = the web engine's processes)\n",
-                runsPerStage);
-    std::printf("%-6s %10s %12s %14s %16s\n", "stage", "own kB", "helpers kB", "own / bare", "all / bare");
+    const qint64 barePss = median(figures.first().proportional);
+    const qint64 bareDirty = median(figures.first().privateDirty);
+    std::printf("memory of the process tree, median of %d runs per stage, against the bare window\n", runs);
+    std::printf("%-7s %10s %9s %18s %9s %10s\n", "stage", "PSS kB", "/ bare", "private dirty kB", "/ bare",
+                "processes");
     for (qsizetype index = 0; index < stages.size(); ++index) {
         const Figures &stage = figures.at(index);
-        std::printf("%-6s %10lld %12lld %14.2f %16.2f\n", qPrintable(stages.at(index)), stage.own, stage.helpers,
-                    double(stage.own) / double(bare.own), double(stage.own + stage.helpers) / double(bare.own));
+        const qint64 pss = median(stage.proportional);
+        const qint64 dirty = median(stage.privateDirty);
+        std::printf("%-7s %10lld %9.2f %18lld %9.2f %10lld\n", qPrintable(stages.at(index)), pss,
+                    double(pss) / double(barePss), dirty, double(dirty) / double(bareDirty), stage.processes);
     }
     return 0;
 }

@@ -11,11 +11,14 @@
 #include "timers/watched_events_view.h"
 #include "platform/app_identity.h"
 #include "ui/seamless_window.h"
+#include "web/web_helper_client.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <utility>
 
@@ -39,6 +42,39 @@ QList<AchievementCompletition> completionsAmong(const QList<AchievementCompletit
             kept.append(completion);
     }
     return kept;
+}
+
+// Runs `work` once, when `window` has drawn its first frame; at the next turn of the event
+// loop when it is not on screen, and a second at the latest should it never be exposed.
+void afterFirstFrame(QWidget *window, std::function<void()> work)
+{
+    constexpr int latestMs = 1000;
+    const auto once = [done = std::make_shared<bool>(false), work = std::move(work)] {
+        if (!std::exchange(*done, true))
+            work();
+    };
+    class FirstExpose : public QObject {
+    public:
+        FirstExpose(QWindow *window, std::function<void()> work) : QObject(window), m_work(std::move(work)) {}
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            // The frame is drawn while the exposure is handled; the work follows it.
+            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+                QTimer::singleShot(0, watched, m_work);
+                watched->removeEventFilter(this);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_work;
+    };
+    const bool onScreen = window->isVisible() && window->windowHandle();
+    QTimer::singleShot(onScreen ? latestMs : 0, window, once);
+    if (onScreen)
+        window->windowHandle()->installEventFilter(new FirstExpose(window->windowHandle(), once));
 }
 
 } // namespace
@@ -72,7 +108,8 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
       m_hotkeys(preferences, m_keyboard.clipboardManager(), *this)
 {
     connect(&addAppMenuItem, &QAction::triggered, this, &AppObserver::toggleApp);
-    startLoadChain();
+    WebHelperClient::shared().setExitDelay(
+        std::chrono::milliseconds(qRound64(m_preferences.value(Settings::webHelperExitDelay) * 1000)));
 
     window = &mainWindow;
     SeamlessWindow::styleAsOverlay(mainWindow, false);
@@ -88,6 +125,8 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
 
     buildWindows();
     connect(&m_keyboard, &KeyboardServices::keyReleased, this, &AppObserver::handleKeyUp);
+    // The first request may load TLS: the overlay's first frame does not wait for it.
+    afterFirstFrame(icon, [this] { startLoadChain(); });
 }
 
 AppObserver::~AppObserver()
@@ -158,6 +197,8 @@ void AppObserver::askForProgressAgainIfWanted()
 void AppObserver::accountProgressArrived(LoadGap gap)
 {
     m_progressGap = gap;
+    // What the account has done today follows its progress, also when a key is saved.
+    m_doneToday.fetch();
     if (!m_documentsRequested) {
         m_documentsRequested = true;
         loadScheduleAndBestiary();
@@ -267,7 +308,7 @@ void AppObserver::buildWindows()
     connect(&m_frontApps, &FrontAppTracker::frontAppChanged, this, &AppObserver::frontAppChanged);
     frontAppChanged(m_frontApps.current());
 
-    auto *watched = new WatchedEventsView(eventsTimeline, m_preferences, m_clock);
+    auto *watched = new WatchedEventsView(eventsTimeline, m_preferences, m_clock, &m_doneToday);
     watchedEventsWindow = new SeamlessWindow(watched, true, false, QRectF(0, 0, 250, 60));
     watchedEventsWindow->setMovableByBackground(true);
     watchedEventsWindow->setVacant(watched->isEmpty());

@@ -1,10 +1,8 @@
 #include "app/kettlewick_app.h"
 #include "translators/script_fonts.h"
-#include "web/web_engine_setup.h"
 
 int main(int argc, char *argv[])
 {
-    prepareWebEngine();
     // The game runs as an X client (Wine/Proton), so the overlay talks X11 even on Wayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
     KettlewickApp app(argc, argv);

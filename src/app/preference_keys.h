@@ -39,10 +39,13 @@ inline const Setting<double> timerWatchedWindowDuration{"timer.watchedWindowDura
 // When a watched event is announced: "off", "gathering", "start" or "both".
 inline const Setting<QString> timerRemindMe{"timer.remindMe", "gathering"};
 inline const Setting<bool> timerPlaySound{"timer.playSound", true};
+inline const Setting<bool> timerHideDoneToday{"timer.hideDoneToday", false};
 
 inline const Setting<QString> watchedEvents{"events.watching", {}};
 // The reminders already given, as JSON text, so that a restart gives none of them again.
 inline const Setting<QString> announcedReminders{"reminders.announced", {}};
+// How long the web helper outlives the last web page on screen, so closing the window gives its memory back.
+inline const Setting<double> webHelperExitDelay{"web.helperExitDelay", 30.0}; // seconds
 // The maker's feedback token is a key: its value comes from the build, never from code.
 inline const Setting<QString> feedbackToken{"feedback.token", BuildConfig::defaultFeedbackToken};
 

@@ -35,22 +35,27 @@ IdList Timeline::rebuild(const QList<EventsSection> &sections, const QList<Achie
     const qint64 rotationStart = m_builtFor->offsetMinutes;
     const TimelineFilter filter(preferences, completions);
     IdList referenced;
+    QList<SlotOccurrence> found; // in document order
     for (const EventsSection &section : sections) {
         if (!section.active)
             continue;
-        m_events.append(occurrencesBetween(section, filter, rotationStart, rotationStart - earliestNowBeforeRotation,
-                                           rotationStart + 2 * 1440));
+        appendOccurrencesBetween(section, filter, rotationStart, rotationStart - earliestNowBeforeRotation,
+                                 rotationStart + 2 * 1440, found);
         referenced.append(achievementIds(section));
     }
-    std::stable_sort(m_events.begin(), m_events.end(),
-                     [](const TimelineEvent &left, const TimelineEvent &right) { return left.id < right.id; });
+    // The small records are sorted, and each occurrence is copied out of the schedule once.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SlotOccurrence &left, const SlotOccurrence &right) { return left.id < right.id; });
+    m_events.reserve(found.size());
+    for (const SlotOccurrence &occurrence : std::as_const(found))
+        m_events.append(TimelineEvent{occurrence.id, *occurrence.event, occurrence.section->name});
     m_longestLead = 0;
     for (const TimelineEvent &occurrence : std::as_const(m_events))
         m_longestLead = std::max(m_longestLead, leadMinutes(occurrence));
     return referenced;
 }
 
-QList<TimelineEvent> Timeline::upcomingEvents(int minutes, bool watched, const Preferences &preferences) const
+TimelineEventRefs Timeline::upcomingEvents(int minutes, bool watched, const Preferences &preferences) const
 {
     const double window = watched ? preferences.value(Settings::timerWatchedWindowDuration)
                                   : preferences.value(Settings::timerWindowDuration) * 60;
@@ -62,11 +67,11 @@ QList<TimelineEvent> Timeline::upcomingEvents(int minutes, bool watched, const P
                                         [](double id, const TimelineEvent &occurrence) { return id < occurrence.id; });
     const auto last = std::lower_bound(first, m_events.end(), end,
                                        [](const TimelineEvent &occurrence, double id) { return occurrence.id < id; });
-    QList<TimelineEvent> upcoming;
+    TimelineEventRefs upcoming;
     upcoming.reserve(last - first);
     for (auto occurrence = first; occurrence != last; ++occurrence) {
         if (occurrence->id + leadMinutes(*occurrence) > now && occurrence->id < end)
-            upcoming.append(*occurrence);
+            upcoming.append(&*occurrence);
     }
     return upcoming;
 }

@@ -19,6 +19,10 @@ struct TimelineDay {
     friend bool operator==(const TimelineDay &, const TimelineDay &) = default;
 };
 
+// Occurrences handed out by reference: they point into the timeline and hold until its
+// next rebuild, so a view uses them within its tick (and copies what it keeps).
+using TimelineEventRefs = QList<const TimelineEvent *>;
+
 // The occurrences of every shown event from shortly before the local time of today's
 // 00:00 UTC to the end of the next UTC day, sorted by id (gathering minute plus the
 // section/event fraction), so that every window the views ask for from `timelineNow` is
@@ -37,7 +41,7 @@ public:
     // The occurrences that start after `minutes` and gather before the end of the shown
     // window ("timer.windowDuration", hours) or of the watched one ("timer.watchedWindowDuration",
     // minutes), in timeline order. The window is read at every call.
-    QList<TimelineEvent> upcomingEvents(int minutes, bool watched, const Preferences &preferences) const;
+    TimelineEventRefs upcomingEvents(int minutes, bool watched, const Preferences &preferences) const;
 
 private:
     QList<TimelineEvent> m_events;

@@ -12,8 +12,9 @@ namespace {
 
 constexpr qint64 minutesPerDay = 1440;
 
-// Floor division, for days before the first one.
-qint64 daysBefore(qint64 minutes)
+// The whole days in `minutes`, rounded down, so that minutes before the first day count in
+// the day before it.
+qint64 wholeDays(qint64 minutes)
 {
     return minutes >= 0 ? minutes / minutesPerDay : -((-minutes + minutesPerDay - 1) / minutesPerDay);
 }
@@ -23,7 +24,7 @@ qint64 daysBefore(qint64 minutes)
 class RotationWalk {
 public:
     RotationWalk(const EventsSection &section, const TimelineFilter &filter, qint64 startMinute, qint64 first,
-                 qint64 last, QList<TimelineEvent> &found)
+                 qint64 last, QList<SlotOccurrence> &found)
         : m_section(section), m_filter(filter), m_minute(startMinute), m_first(first), m_last(last), m_found(found)
     {
         for (const Event &event : section.segments) {
@@ -44,7 +45,7 @@ public:
         return !qAddOverflow(m_minute, slot.durationMinutes, &m_minute) && m_minute <= m_last;
     }
 
-    // The Part's walk: the partial slots, then whole passes until the day is filled.
+    // One day: the partial slots, then whole passes of the pattern until the day is filled.
     void walkDay()
     {
         const qint64 dayEnd = m_minute + minutesPerDay;
@@ -69,11 +70,11 @@ public:
     }
 
 private:
-    TimelineEvent occurrence(const Event &event, qint64 eventId) const
+    SlotOccurrence occurrence(const Event &event, qint64 eventId) const
     {
         const double id = double(eventId) / 10000
             + (double(m_section.id) / 100 + (double(m_minute) - double(event.lfg.value_or(0))));
-        return TimelineEvent{id, event, m_section.name};
+        return SlotOccurrence{id, &event, &m_section};
     }
 
     const EventsSection &m_section;
@@ -82,32 +83,34 @@ private:
     qint64 m_minute;
     qint64 m_first;
     qint64 m_last;
-    QList<TimelineEvent> &m_found;
+    QList<SlotOccurrence> &m_found;
 };
 
 } // namespace
 
 QList<TimelineEvent> occurrences(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart)
 {
-    QList<TimelineEvent> found;
+    QList<SlotOccurrence> found;
     RotationWalk(section, filter, rotationStart, std::numeric_limits<qint64>::min(),
                  std::numeric_limits<qint64>::max(), found)
         .walkDay();
-    return found;
+    QList<TimelineEvent> occurrences;
+    occurrences.reserve(found.size());
+    for (const SlotOccurrence &occurrence : std::as_const(found))
+        occurrences.append(TimelineEvent{occurrence.id, *occurrence.event, section.name});
+    return occurrences;
 }
 
-QList<TimelineEvent> occurrencesBetween(const EventsSection &section, const TimelineFilter &filter,
-                                        qint64 rotationStart, qint64 from, qint64 to)
+void appendOccurrencesBetween(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart,
+                              qint64 from, qint64 to, QList<SlotOccurrence> &found)
 {
-    QList<TimelineEvent> found;
-    for (qint64 day = daysBefore(from - rotationStart); rotationStart + day * minutesPerDay < to; ++day) {
+    for (qint64 day = wholeDays(from - rotationStart); rotationStart + day * minutesPerDay < to; ++day) {
         const qint64 dayStart = rotationStart + day * minutesPerDay;
         // A day's last pass may run into the next day, whose own rotation holds those starts.
         RotationWalk(section, filter, dayStart, std::max(from, dayStart), std::min(to, dayStart + minutesPerDay) - 1,
                      found)
             .walkDay();
     }
-    return found;
 }
 
 IdList achievementIds(const EventsSection &section)

@@ -12,11 +12,19 @@ class TimelineFilter;
 // or more pattern slots than two days of one-minute slots end the rotation.
 QList<TimelineEvent> occurrences(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart);
 
-// The occurrences that start in [from, to), in slot order, each from the rotation of its
-// own UTC day (the days' rotations start at `rotationStart` plus whole days), so a list
-// that crosses 00:00 UTC goes on with the next day's partial slots.
-QList<TimelineEvent> occurrencesBetween(const EventsSection &section, const TimelineFilter &filter,
-                                        qint64 rotationStart, qint64 from, qint64 to);
+// An occurrence as the walk finds it: its id and what it points at in the schedule, which
+// stays put while a rebuild sorts them and makes each a TimelineEvent once.
+struct SlotOccurrence {
+    double id;
+    const Event *event;
+    const EventsSection *section;
+};
+
+// Appends the occurrences that start in [from, to), in slot order, each from the rotation
+// of its own UTC day (the days' rotations start at `rotationStart` plus whole days), so a
+// list that crosses 00:00 UTC goes on with the next day's partial slots.
+void appendOccurrencesBetween(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart,
+                              qint64 from, qint64 to, QList<SlotOccurrence> &found);
 
 // The distinct achievement ids that the section's event rewards reference, first seen first.
 IdList achievementIds(const EventsSection &section);

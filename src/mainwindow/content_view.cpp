@@ -34,13 +34,25 @@ const QList<ContentView::TabDefinition> &ContentView::tabDefinitions()
 
 ContentView::ContentView(Tabs &tabs, Preferences &preferences, PageFactory pageFactory, std::function<void()> close,
                          QWidget *parent)
-    : QWidget(parent), m_tabs(tabs), m_preferences(preferences), m_pageFactory(std::move(pageFactory))
+    : QWidget(parent), m_tabs(tabs), m_preferences(preferences), m_pageFactory(std::move(pageFactory)),
+      m_close(std::move(close))
 {
     setMinimumSize(minimumWindowWidth, minimumWindowHeight);
+}
+
+void ContentView::showEvent(QShowEvent *event)
+{
+    if (!m_logo)
+        build();
+    QWidget::showEvent(event);
+}
+
+void ContentView::build()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(frameLeading, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildTitleBar(std::move(close)));
+    layout->addWidget(buildTitleBar(std::move(m_close)));
 
     auto *body = new QHBoxLayout;
     body->setSpacing(0);
@@ -62,6 +74,17 @@ ContentView::ContentView(Tabs &tabs, Preferences &preferences, PageFactory pageF
     refreshTitle();
     refreshBadge();
     showSelectedPage();
+    // Made while this view is being shown, they would otherwise show only at the next turn.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->show();
+    layout->activate();
+    placeLogo();
+}
+
+void ContentView::placeLogo()
+{
+    m_logo->setGeometry(frameLeading - logoLeadingShift, 0, logoSide, logoSide);
+    m_logo->raise();
 }
 
 QWidget *ContentView::buildTitleBar(std::function<void()> close)
@@ -147,6 +170,6 @@ void ContentView::mousePressEvent(QMouseEvent *event)
 void ContentView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_logo->setGeometry(frameLeading - logoLeadingShift, 0, logoSide, logoSide);
-    m_logo->raise();
+    if (m_logo)
+        placeLogo();
 }

@@ -11,7 +11,9 @@ class Tabs;
 class TabElement;
 
 // The main window's content: the title bar, the column of seven tabs and the page of the
-// selected tab. Pages come from the factory, so this frame knows none of them.
+// selected tab. Pages come from the factory, so this frame knows none of them. All of it is
+// made when the view is first shown: a player may never open the main window. The
+// accessors below answer from then on.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
@@ -33,11 +35,14 @@ public:
     TabElement *tab(int index) const { return m_tabElements.value(index); }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // A press on the frame, not on a control, drags the borderless window.
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void build();
+    void placeLogo();
     QWidget *buildTitleBar(std::function<void()> close);
     QWidget *buildTabColumn();
     void showSelectedPage();
@@ -47,6 +52,7 @@ private:
     Tabs &m_tabs;
     Preferences &m_preferences;
     PageFactory m_pageFactory;
+    std::function<void()> m_close;
     QLabel *m_pageTitle = nullptr;
     QLabel *m_hotkey = nullptr;
     QWidget *m_closeButton = nullptr;

@@ -1,5 +1,6 @@
 #include "timers/timers.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
 #include "timers/load_gap_line.h"
@@ -45,6 +46,8 @@ Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievements
     m_search->setFocusPolicy(Qt::ClickFocus);
     connect(m_search, &QLineEdit::textChanged, this, &Timers::refresh);
     connect(&m_tick, &QTimer::timeout, this, &Timers::refresh);
+    if (m_services.doneToday)
+        connect(m_services.doneToday, &DoneToday::changed, this, &Timers::refresh);
     refresh();
 }
 
@@ -95,32 +98,43 @@ void Timers::showProgress(const CompletionMap &achievementsCompletition, LoadGap
 }
 
 // Only the event name is searched, never the section's.
-QList<TimelineEvent> Timers::shownOccurrences() const
+TimelineEventRefs Timers::shownOccurrences() const
 {
-    QList<TimelineEvent> upcoming = m_timeline.upcomingEvents(m_minutes, false, m_services.preferences);
+    TimelineEventRefs upcoming = m_timeline.upcomingEvents(m_minutes, false, m_services.preferences);
+    if (const DoneToday *doneToday = m_services.doneToday)
+        upcoming.removeIf([doneToday](const TimelineEvent *occurrence) { return doneToday->isHidden(occurrence->event); });
     const QString search = m_search->text();
     if (!search.isEmpty())
-        upcoming.removeIf([&search](const TimelineEvent &occurrence) {
-            return !occurrence.event.name.contains(search, Qt::CaseInsensitive);
+        upcoming.removeIf([&search](const TimelineEvent *occurrence) {
+            return !occurrence->event.name.contains(search, Qt::CaseInsensitive);
         });
     return upcoming;
 }
 
 // Both lists are in timeline order, so one walk keeps the cards that stay, drops the ones
-// that left and puts new ones in their places.
-void Timers::showCards(const QList<TimelineEvent> &occurrences)
+// that left and puts new ones in their places. A card whose event became done today (or no
+// longer is, after the reset) is made anew.
+bool Timers::isDoneToday(const TimelineEvent &occurrence) const
+{
+    return m_services.doneToday && m_services.doneToday->isDone(occurrence.event);
+}
+
+void Timers::showCards(const TimelineEventRefs &occurrences)
 {
     QList<TimerCard *> shown;
     shown.reserve(occurrences.size());
     qsizetype current = 0;
-    for (const TimelineEvent &occurrence : occurrences) {
-        while (current < m_cards.size() && m_cards[current]->id() < occurrence.id)
+    for (const TimelineEvent *occurrence : occurrences) {
+        while (current < m_cards.size() && m_cards[current]->id() < occurrence->id)
             delete m_cards[current++];
-        if (current < m_cards.size() && m_cards[current]->id() == occurrence.id) {
-            shown << m_cards[current++];
-            continue;
+        if (current < m_cards.size() && m_cards[current]->id() == occurrence->id) {
+            if (m_cards[current]->isDoneToday() == isDoneToday(*occurrence)) {
+                shown << m_cards[current++];
+                continue;
+            }
+            delete m_cards[current++];
         }
-        auto *card = new TimerCard(occurrence, m_completions, m_services);
+        auto *card = new TimerCard(*occurrence, m_completions, m_services);
         m_cardLayout->insertWidget(int(shown.size()), card);
         shown << card;
     }

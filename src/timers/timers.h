@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/load_gap.h"
+#include "data/timeline.h"
 #include "timers/timer_card.h"
 
 #include <QTimer>
@@ -9,14 +10,14 @@
 class GW2TextField;
 class LoadGapLine;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
 class VerticalScroller;
 
 // The "Timers" tab: a search field over the occurrences that gather within the shown window
 // ("timer.windowDuration" hours), one card each, earliest first. While shown it follows the
 // clock every second; cards that stay are kept as they are (with their scroll position and
-// any running feedback), so a tick only adds, removes and recolours. Without a schedule it
+// any running feedback), so a tick only adds, removes and recolours. Events the account has
+// done today are marked, or left out under "timer.hideDoneToday". Without a schedule it
 // says in one line why.
 class Timers : public QWidget {
     Q_OBJECT
@@ -41,8 +42,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QList<TimelineEvent> shownOccurrences() const;
-    void showCards(const QList<TimelineEvent> &occurrences);
+    TimelineEventRefs shownOccurrences() const;
+    bool isDoneToday(const TimelineEvent &occurrence) const;
+    void showCards(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     CompletionMap m_completions;

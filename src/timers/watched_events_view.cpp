@@ -1,5 +1,6 @@
 #include "timers/watched_events_view.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
 #include "ui/themed_label.h"
@@ -40,11 +41,12 @@ QColor urgencyColor(WatchUrgency urgency)
 }
 
 WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                                     QWidget *parent)
+                                     const DoneToday *doneToday, QWidget *parent)
     : QWidget(parent),
       m_timeline(timeline),
       m_preferences(preferences),
       m_clock(clock),
+      m_doneToday(doneToday),
       m_watchedEvents(preferences),
       m_watchedNames(m_watchedEvents.names()),
       m_panel(new BlackPanel),
@@ -74,6 +76,8 @@ WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &pref
         refresh();
     });
     connect(&m_tick, &QTimer::timeout, this, &WatchedEventsView::refresh);
+    if (m_doneToday)
+        connect(m_doneToday, &DoneToday::changed, this, &WatchedEventsView::refresh);
     // It runs all day, also while its window is hidden, so that it is right the moment it shows.
     m_tick.start(std::chrono::seconds(1));
     refresh();
@@ -87,12 +91,13 @@ qreal WatchedEventsView::panelOpacity() const
 void WatchedEventsView::refresh()
 {
     m_minutes = timelineNow(m_clock);
-    QList<TimelineEvent> watched;
+    TimelineEventRefs watched;
     if (!m_watchedNames.isEmpty()) {
-        for (const TimelineEvent &occurrence : m_timeline.upcomingEvents(m_minutes, true, m_preferences)) {
-            if (m_watchedNames.contains(occurrence.event.name))
-                watched << occurrence;
-        }
+        watched = m_timeline.upcomingEvents(m_minutes, true, m_preferences);
+        watched.removeIf([this](const TimelineEvent *occurrence) {
+            return !m_watchedNames.contains(occurrence->event.name)
+                   || (m_doneToday && m_doneToday->isHidden(occurrence->event));
+        });
     }
     const bool wasEmpty = isEmpty();
     showRows(watched);
@@ -101,11 +106,11 @@ void WatchedEventsView::refresh()
         emit emptinessChanged(isEmpty());
 }
 
-void WatchedEventsView::showRows(const QList<TimelineEvent> &occurrences)
+void WatchedEventsView::showRows(const TimelineEventRefs &occurrences)
 {
     QList<RowState> states;
-    for (const TimelineEvent &occurrence : occurrences)
-        states << RowState{occurrence.id, watchUrgency(occurrence, m_minutes)};
+    for (const TimelineEvent *occurrence : occurrences)
+        states << RowState{occurrence->id, watchUrgency(*occurrence, m_minutes)};
     if (states == m_shown)
         return;
     m_shown = states;
@@ -113,7 +118,7 @@ void WatchedEventsView::showRows(const QList<TimelineEvent> &occurrences)
     m_rows.clear();
     for (qsizetype index = 0; index < occurrences.size(); ++index) {
         const WatchUrgency urgency = states[index].urgency;
-        QLabel *row = themedLabel(occurrences[index].event.name, Theme::Fonts::body(), urgencyColor(urgency));
+        QLabel *row = themedLabel(occurrences[index]->event.name, Theme::Fonts::body(), urgencyColor(urgency));
         row->setToolTip(urgencyTooltip(urgency));
         row->setContentsMargins(rowHorizontalSpace, rowVerticalSpace, rowHorizontalSpace, rowVerticalSpace);
         row->setFixedHeight(rowHeight + 2 * rowVerticalSpace);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/timeline.h"
 #include "timers/watch_urgency.h"
 #include "timers/watched_events.h"
 
@@ -7,12 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 
+class DoneToday;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QVBoxLayout;
-class Timeline;
 class TimelineClock;
-struct TimelineEvent;
 
 QColor urgencyColor(WatchUrgency urgency);
 
@@ -26,8 +26,9 @@ public:
     static constexpr qreal shownOpacity = 0.5;
     static constexpr int rowHeight = 20;
 
+    // Events that `doneToday` hides ("timer.hideDoneToday") are left out.
     WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                      QWidget *parent = nullptr);
+                      const DoneToday *doneToday = nullptr, QWidget *parent = nullptr);
 
     qreal panelOpacity() const;
     // No watched occurrence is in the window: the panel is fully transparent.
@@ -48,11 +49,12 @@ private:
         bool operator==(const RowState &) const = default;
     };
 
-    void showRows(const QList<TimelineEvent> &occurrences);
+    void showRows(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;
     Preferences &m_preferences;
     const TimelineClock &m_clock;
+    const DoneToday *m_doneToday;
     WatchedEvents m_watchedEvents;
     QStringList m_watchedNames;
     int m_minutes = 0;

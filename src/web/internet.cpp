@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -46,9 +45,9 @@ QWidget *Internet::buildToolbar(const SearchBaseUrls &baseUrls)
     row->setSpacing(toolbarSpacing);
 
     QAbstractButton *back = arrowButton(QStringLiteral("←"), QStringLiteral("Navigate back"));
-    connect(back, &QAbstractButton::clicked, this, [this] { m_store.webView()->back(); });
+    connect(back, &QAbstractButton::clicked, this, [this] { m_store.back(); });
     QAbstractButton *forward = arrowButton(QStringLiteral("→"), QStringLiteral("Navigate forward"));
-    connect(forward, &QAbstractButton::clicked, this, [this] { m_store.webView()->forward(); });
+    connect(forward, &QAbstractButton::clicked, this, [this] { m_store.forward(); });
     // Return in the field starts no search: only the buttons say where to search.
     m_searchField = new GW2TextField(QStringLiteral("Search..."));
     m_searchField->setFixedHeight(rowHeight());

@@ -15,8 +15,16 @@ PageLoadBar::PageLoadBar(WebViewStore &store, QWidget *parent)
     , m_store(store)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A window of its own, or the page's window, which lies over the widgets, would hide it.
+    setAttribute(Qt::WA_NativeWindow);
     setFixedHeight(thickness);
-    connect(&store, &WebViewStore::changed, this, qOverload<>(&QWidget::update));
+    connect(&store, &WebViewStore::changed, this, [this] {
+        // Only while there is a load to show, as it covers the top of the page.
+        setVisible(m_store.navigationState().loading);
+        raise();
+        update();
+    });
+    hide();
 }
 
 void PageLoadBar::paintEvent(QPaintEvent *)

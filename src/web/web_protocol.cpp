@@ -19,10 +19,14 @@ std::optional<Kinds> argumentKinds(MessageType type)
     case MessageType::CloseView:
     case MessageType::Back:
     case MessageType::Forward:
-    case MessageType::Reload:
         return Kinds{};
     case MessageType::InjectStyle:
+    case MessageType::SetBackdrop:
         return Kinds{QMetaType::QByteArray};
+    case MessageType::Grab:
+        return Kinds{QMetaType::UInt};
+    case MessageType::Picture:
+        return Kinds{QMetaType::UInt, QMetaType::QByteArray};
     case MessageType::Load:
         return Kinds{QMetaType::QString};
     case MessageType::RunJavaScript:
@@ -41,7 +45,7 @@ constexpr int frameHeaderSize = 4;
 
 void refuse(const QString &why)
 {
-    QTextStream(stderr) << "web protocol: message refused: " << why << Qt::endl;
+    QTextStream(stdout) << "web protocol: message refused: " << why << Qt::endl;
 }
 
 // Texts travel as UTF-8 byte arrays, which the stream reads in bounded steps.

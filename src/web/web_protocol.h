@@ -26,12 +26,14 @@ enum class MessageType : quint16 {
     Load,             // (URL text)
     Back,             // ()
     Forward,          // ()
-    Reload,           // ()
     RunJavaScript,    // (request id, source)
+    SetBackdrop,      // (PNG of what lies behind the page)
+    Grab,             // (request id)
     // helper to overlay
     ViewWindow = 100, // (native window id)
     NavigationState,  // (title, URL text, loading, progress, secure, can go back, can go forward)
     JavaScriptResult, // (request id, the value as JSON text)
+    Picture,          // (request id, PNG of the page as shown)
 };
 
 struct Message {

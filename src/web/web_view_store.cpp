@@ -1,27 +1,32 @@
 #include "web/web_view_store.h"
 
-#include <QAction>
+#include "web/web_helper_client.h"
+
+#include <QBuffer>
 #include <QFile>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWidget>
+#include <QWindow>
+
+using WebProtocol::Message;
+using WebProtocol::MessageType;
 
 namespace {
 
-// Appends the stylesheet to the page's head; the stylesheet travels as Base64 so that no
-// character of it can end the script's string.
-QString styleScriptSource(const QByteArray &styleSheet)
+WebHelperClient &helper()
 {
-    return QStringLiteral("    javascript:(function() {\n"
-                          "    var parent = document.getElementsByTagName('head').item(0);\n"
-                          "    var style = document.createElement('style');\n"
-                          "    style.type = 'text/css';\n"
-                          "    style.innerHTML = window.atob('")
-        + QString::fromLatin1(styleSheet.toBase64())
-        + QStringLiteral("');\n"
-                         "    parent.appendChild(style)})()");
+    return WebHelperClient::shared();
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    return bytes;
 }
 
 } // namespace
@@ -29,25 +34,34 @@ QString styleScriptSource(const QByteArray &styleSheet)
 WebViewStore::WebViewStore(const QString &styleSheetPath, QObject *parent)
     : QObject(parent)
     , m_styleSheetPath(styleSheetPath)
+    , m_view(helper().addView([this](const Message &message) { receive(message); }))
 {
+    connect(&helper(), &WebHelperClient::started, this, &WebViewStore::reopen);
+    connect(&helper(), &WebHelperClient::ended, this, [this] {
+        m_open = false;
+        dropView();
+        // Answers that will never come are given as nothing.
+        for (const auto &done : std::as_const(m_scriptAnswers))
+            done({});
+        for (const auto &done : std::as_const(m_pictureAnswers))
+            done({});
+        m_scriptAnswers.clear();
+        m_pictureAnswers.clear();
+        emit viewChanged();
+    });
 }
 
 WebViewStore::~WebViewStore()
 {
-    // The view may still report while it goes, to a store that is half gone.
-    for (const QMetaObject::Connection &observer : std::as_const(m_observers))
-        disconnect(observer);
+    if (m_open)
+        helper().send({MessageType::CloseView, m_view, {}});
+    dropView();
+    helper().removeView(m_view);
 }
 
-QWebEngineView *WebViewStore::webView()
+bool WebViewStore::hasCrashed() const
 {
-    if (!m_webView) {
-        m_webView = std::make_unique<QWebEngineView>();
-        // No background of its own: the window's shows through transparent pages.
-        m_webView->page()->setBackgroundColor(Qt::transparent);
-        setupObservers();
-    }
-    return m_webView.get();
+    return m_opened && helper().hasCrashed();
 }
 
 void WebViewStore::loadUrl(const QString &url)
@@ -57,7 +71,8 @@ void WebViewStore::loadUrl(const QString &url)
         return;
     // Before the load, so the page being loaded already runs the new copy.
     injectStyle();
-    webView()->load(parsed);
+    m_requestedUrl = parsed.toString();
+    send(MessageType::Load, {m_requestedUrl});
 }
 
 void WebViewStore::injectStyle()
@@ -65,59 +80,154 @@ void WebViewStore::injectStyle()
     QFile file(m_styleSheetPath);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QWebEngineScript script;
-    script.setSourceCode(styleScriptSource(file.readAll()));
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setRunsOnSubFrames(true);
-    webView()->page()->scripts().insert(script);
+    ++m_styleCount;
+    send(MessageType::InjectStyle, {file.readAll()});
 }
 
-void WebViewStore::setupObservers()
+void WebViewStore::back()
 {
-    QWebEnginePage *page = m_webView->page();
-    m_observers = {
-        connect(page, &QWebEnginePage::titleChanged, this, &WebViewStore::refreshNavigationState),
-        connect(page, &QWebEnginePage::urlChanged, this, &WebViewStore::refreshNavigationState),
-        connect(page, &QWebEnginePage::loadStarted, this,
-                [this] {
-                    m_loading = true;
-                    m_progress = 0;
-                    refreshNavigationState();
-                }),
-        connect(page, &QWebEnginePage::loadProgress, this,
-                [this](int progress) {
-                    m_progress = progress;
-                    refreshNavigationState();
-                }),
-        connect(page, &QWebEnginePage::loadFinished, this,
-                [this] {
-                    m_loading = false;
-                    refreshNavigationState();
-                }),
-        // The history has no signals of its own; its back and forward actions follow it.
-        connect(page->action(QWebEnginePage::Back), &QAction::enabledChanged, this,
-                &WebViewStore::refreshNavigationState),
-        connect(page->action(QWebEnginePage::Forward), &QAction::enabledChanged, this,
-                &WebViewStore::refreshNavigationState),
-    };
+    if (m_opened)
+        send(MessageType::Back);
 }
 
-// Several engine signals can report one change (a load that ends at 100 %, a title set to
-// the one it had), so only a state that differs from the last one is announced.
-void WebViewStore::refreshNavigationState()
+void WebViewStore::forward()
 {
-    const QWebEnginePage *page = m_webView->page();
-    const WebNavigationState next{
-        .title = page->title(),
-        .url = page->url(),
-        .loading = m_loading,
-        .progress = m_progress,
-        .secure = page->url().scheme() == QLatin1String("https"),
-        .canGoBack = page->history()->canGoBack(),
-        .canGoForward = page->history()->canGoForward(),
-    };
-    if (next == m_navigationState)
+    if (m_opened)
+        send(MessageType::Forward);
+}
+
+void WebViewStore::reopen()
+{
+    if (m_opened)
+        open();
+}
+
+void WebViewStore::setBackdrop(const QImage &backdrop)
+{
+    m_backdrop = pngOf(backdrop);
+    if (m_open)
+        send(MessageType::SetBackdrop, {m_backdrop});
+}
+
+void WebViewStore::runJavaScript(const QString &source, std::function<void(const QVariant &)> done)
+{
+    if (!m_open) {
+        done({});
         return;
-    m_navigationState = next;
-    emit changed();
+    }
+    const quint32 request = m_nextRequest++;
+    m_scriptAnswers.insert(request, std::move(done));
+    send(MessageType::RunJavaScript, {request, source});
+}
+
+void WebViewStore::grab(std::function<void(const QImage &)> done)
+{
+    if (!m_open) {
+        done({});
+        return;
+    }
+    const quint32 request = m_nextRequest++;
+    m_pictureAnswers.insert(request, std::move(done));
+    send(MessageType::Grab, {request});
+}
+
+void WebViewStore::open()
+{
+    if (m_open || helper().hasCrashed()) {
+        m_opened = true;
+        return;
+    }
+    const bool reopening = m_opened;
+    m_opened = m_open = true;
+    helper().send({MessageType::OpenView, m_view, {}});
+    if (!m_backdrop.isEmpty())
+        helper().send({MessageType::SetBackdrop, m_view, {m_backdrop}});
+    if (reopening)
+        restore();
+}
+
+// The view a helper lost, as it was: as many styling scripts, at the address it showed.
+void WebViewStore::restore()
+{
+    QFile file(m_styleSheetPath);
+    if (m_styleCount > 0 && file.open(QIODevice::ReadOnly)) {
+        const QByteArray styleSheet = file.readAll();
+        for (int copy = 0; copy < m_styleCount; ++copy)
+            helper().send({MessageType::InjectStyle, m_view, {styleSheet}});
+    }
+    const QString url = m_navigationState.url.isEmpty() ? m_requestedUrl : m_navigationState.url.toString();
+    if (!url.isEmpty())
+        helper().send({MessageType::Load, m_view, {url}});
+}
+
+void WebViewStore::send(MessageType type, const QVariantList &arguments)
+{
+    open();
+    helper().send({type, m_view, arguments});
+}
+
+void WebViewStore::receive(const Message &message)
+{
+    const QVariantList &arguments = message.arguments;
+    switch (message.type) {
+    case MessageType::ViewWindow:
+        embed(arguments.at(0).toULongLong());
+        break;
+    case MessageType::NavigationState: {
+        const WebNavigationState next{
+            .title = arguments.at(0).toString(),
+            .url = QUrl(arguments.at(1).toString()),
+            .loading = arguments.at(2).toBool(),
+            .progress = arguments.at(3).toInt(),
+            .secure = arguments.at(4).toBool(),
+            .canGoBack = arguments.at(5).toBool(),
+            .canGoForward = arguments.at(6).toBool(),
+        };
+        if (next == m_navigationState)
+            return;
+        m_navigationState = next;
+        emit changed();
+        break;
+    }
+    case MessageType::JavaScriptResult:
+        if (const auto done = m_scriptAnswers.take(arguments.at(0).toUInt())) {
+            const QJsonArray value = QJsonDocument::fromJson(arguments.at(1).toString().toUtf8()).array();
+            done(value.at(0).toVariant());
+        }
+        break;
+    case MessageType::Picture:
+        if (const auto done = m_pictureAnswers.take(arguments.at(0).toUInt()))
+            done(QImage::fromData(arguments.at(1).toByteArray(), "PNG"));
+        break;
+    default:
+        break;
+    }
+}
+
+void WebViewStore::embed(quint64 windowId)
+{
+    dropView();
+    m_viewWindow = QWindow::fromWinId(WId(windowId));
+    m_viewWidget = QWidget::createWindowContainer(m_viewWindow);
+    emit viewChanged();
+}
+
+void WebViewStore::dropView()
+{
+    if (!m_viewWidget)
+        return;
+    // A window the helper still has goes back to it unseen before the container goes, or it
+    // would go with the container.
+    if (m_open && m_viewWindow) {
+        m_viewWindow->hide();
+        m_viewWindow->setParent(nullptr);
+        delete m_viewWindow;
+    }
+    delete m_viewWidget;
+}
+
+void WebViewStore::setShown(bool shown)
+{
+    m_shownAreas += shown ? 1 : -1;
+    helper().setViewShown(m_view, m_shownAreas > 0);
 }

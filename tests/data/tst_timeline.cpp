@@ -14,12 +14,20 @@
 
 namespace {
 
-QString idsText(const QList<TimelineEvent> &events)
+QString idsText(const TimelineEventRefs &events)
 {
     QStringList texts;
-    for (const TimelineEvent &event : events)
-        texts << QString::number(event.id, 'f', 4);
+    for (const TimelineEvent *event : events)
+        texts << QString::number(event->id, 'f', 4);
     return texts.join(' ');
+}
+
+QString idsText(const QList<TimelineEvent> &events)
+{
+    TimelineEventRefs refs;
+    for (const TimelineEvent &event : events)
+        refs << &event;
+    return idsText(refs);
 }
 
 // Section 3, event 12 with a lead of 10 minutes in a slot that starts at minute 600 of the
@@ -278,9 +286,9 @@ private slots:
         const QDateTime nowUtc = local.toUTC();
         const int now = timelineNow(clock);
         QStringList listed;
-        for (const TimelineEvent &occurrence : timeline.upcomingEvents(now, false, preferences)) {
-            const QDateTime start = nowUtc.addSecs(qint64(startMinute(occurrence) - now) * 60);
-            listed << occurrence.sectionName + ": " + occurrence.event.name + " " + start.toString("yyyy-MM-dd HH:mm");
+        for (const TimelineEvent *occurrence : timeline.upcomingEvents(now, false, preferences)) {
+            const QDateTime start = nowUtc.addSecs(qint64(startMinute(*occurrence) - now) * 60);
+            listed << occurrence->sectionName + ": " + occurrence->event.name + " " + start.toString("yyyy-MM-dd HH:mm");
         }
 
         QHash<QString, qint64> leads;
@@ -509,10 +517,10 @@ private slots:
             QVERIFY(preferences.setNumber(Settings::timerWindowDuration.key, hours));
             QVERIFY(preferences.setNumber(Settings::timerWatchedWindowDuration.key, hours * 5));
             for (int minutes = -300; minutes <= 1800; minutes += 1 + random.bounded(7)) {
-                QCOMPARE(idsText(timeline.upcomingEvents(minutes, false, preferences)),
-                         idsText(linearUpcoming(timeline, minutes, hours * 60)));
-                QCOMPARE(idsText(timeline.upcomingEvents(minutes, true, preferences)),
-                         idsText(linearUpcoming(timeline, minutes, hours * 5)));
+                QCOMPARE(timeline.upcomingEvents(minutes, false, preferences),
+                         linearUpcoming(timeline, minutes, false, preferences));
+                QCOMPARE(timeline.upcomingEvents(minutes, true, preferences),
+                         linearUpcoming(timeline, minutes, true, preferences));
             }
         }
     }

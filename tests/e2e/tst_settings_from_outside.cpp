@@ -64,6 +64,7 @@ private slots:
         QTRY_COMPARE(frameOf(m_scene->stage.settings().string(frameKey)), moved);
         QVERIFY(useCommand(2)); // the third command, "/cower @"
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎/cower @⏎"_qs);
+        QTRY_VERIFY(m_scene->game.keysReleased());
 
         // Quit is the menu's last item.
         QVERIFY(Xdotool::click(m_scene->application->windows().icon.state.geometry.center(), 3));

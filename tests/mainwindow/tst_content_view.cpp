@@ -38,6 +38,23 @@ private slots:
         m_settings.reset();
     }
 
+    void nothingIsMadeBeforeTheFirstShow()
+    {
+        QList<int> built;
+        ContentView hidden(*m_tabs, m_settings->preferences(), [&built](int index) {
+            built.append(index);
+            return new QLabel;
+        }, [] {});
+        QVERIFY(built.isEmpty());
+        QVERIFY(hidden.children().isEmpty());
+        hidden.show();
+        QCOMPARE(built, QList<int>({0}));
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+        QCOMPARE(hidden.titleText(), QString("Kettlewick Home"));
+        QVERIFY(hidden.page()->isVisible());
+        QVERIFY(hidden.closeButton()->isVisible());
+    }
+
     void opensOnHome()
     {
         QCOMPARE(m_view->titleText(), QString("Kettlewick Home"));

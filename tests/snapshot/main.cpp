@@ -1,4 +1,5 @@
 #include "snapshot_registry.h"
+#include "web/web_page_driver.h"
 #include "snapshot_stage.h"
 #include "support/temporary_settings.h"
 #include "translators/script_fonts.h"
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useBuiltWebHelper();
     registerScriptFonts(); // the key symbols too, as the application does at start
 
     QCommandLineParser parser;

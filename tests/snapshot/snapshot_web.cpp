@@ -9,11 +9,14 @@
 #include "ui/vertical_tabber.h"
 #include "web/game_updates_view.h"
 #include "web/internet.h"
+#include "web/web_page_driver.h"
+#include "web/web_view.h"
 #include "web/web_view_store.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -87,11 +90,20 @@ LoopbackHttpServer &server()
     return *served;
 }
 
-void waitForPage(WebViewStore &store)
+// The page lives in the web helper, whose window this platform cannot embed: the picture
+// the helper draws of it is laid where the window would be.
+void waitForPage(WebViewStore &store, QWidget *subject)
 {
     QTest::qWaitFor([&store] { return !store.navigationState().loading && store.navigationState().progress == 100; },
                     pageTimeoutMs);
+    auto *area = subject->findChild<WebView *>();
+    QWidget *window = area->window();
+    store.setBackdrop(window->grab(QRect(area->mapTo(window, QPoint(0, 0)), area->size())).toImage());
     QTest::qWait(paintMs);
+    auto *picture = new QLabel(area);
+    picture->setPixmap(QPixmap::fromImage(grabPage(store)));
+    picture->setGeometry(area->rect());
+    picture->show();
 }
 
 // The browser tab on a store of its own, which goes with the picture.
@@ -149,7 +161,7 @@ const SnapshotRegistration browser{{
         for (QAbstractButton *button : subject->findChildren<QAbstractButton *>())
             if (button->toolTip() == QLatin1String("Search on GW2 wiki"))
                 button->click();
-        waitForPage(static_cast<BrowserPage *>(subject)->store());
+        waitForPage(static_cast<BrowserPage *>(subject)->store(), subject);
     },
 }};
 
@@ -157,7 +169,7 @@ const SnapshotRegistration home{{
     QStringLiteral("web.home"),
     pageSize,
     [](SnapshotContext &) -> QWidget * { return new GameUpdatesView(server().baseUrl()); },
-    [](QWidget *subject) { waitForPage(static_cast<GameUpdatesView *>(subject)->webViewStore()); },
+    [](QWidget *subject) { waitForPage(static_cast<GameUpdatesView *>(subject)->webViewStore(), subject); },
 }};
 
 const SnapshotRegistration bestiaryList{{
@@ -190,7 +202,7 @@ const SnapshotRegistration bestiaryPanel{{
         page->tabber()->press(0);
         QTest::qWait(paintMs);
         page->findChildren<BestiaryRaceCard *>().at(1)->clicked();
-        waitForPage(page->webViewStore());
+        waitForPage(page->webViewStore(), subject);
     },
 }};
 

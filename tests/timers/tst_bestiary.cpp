@@ -7,10 +7,10 @@
 #include "ui/tabber_panel.h"
 #include "ui/theme.h"
 #include "ui/vertical_tabber.h"
-#include "web/web_engine_setup.h"
 
 #include "support/loopback_http_server.h"
 #include "support/temporary_settings.h"
+#include "web/web_page_driver.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -19,15 +19,12 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 Q_DECLARE_METATYPE(BeastRace)
 Q_DECLARE_METATYPE(CompletionMap)
 
 namespace {
 
-constexpr int engineTimeoutMs = 20000;
 
 BeastRace race(const QString &id, std::optional<qint64> unlock, const QString &icon = {})
 {
@@ -75,9 +72,8 @@ bool clickOnScreen(QWidget *target)
 
 bool clickAndWaitForLoad(Bestiary &bestiary, QWidget *target)
 {
-    // The engine page starts with the first race opened; watch it as soon as it exists.
-    QSignalSpy finished(bestiary.webViewStore().webView()->page(), &QWebEnginePage::loadFinished);
-    return clickOnScreen(target) && finished.wait(engineTimeoutMs) && finished.first().first().toBool();
+    bool clicked = false;
+    return waitForLoad(bestiary.webViewStore(), [&] { clicked = clickOnScreen(target); }) && clicked;
 }
 
 } // namespace
@@ -86,7 +82,7 @@ class BestiaryTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { prepareWebEngine(); }
+    static void initMain() { useBuiltWebHelper(); }
 
 private slots:
     void initTestCase()
@@ -172,7 +168,7 @@ private slots:
         Bestiary bestiary({{"Beasts", {race(raceId, 283)}}}, {}, images(), m_server.baseUrl());
         show(bestiary);
         bestiary.tabber()->press(0);
-        QVERIFY(!bestiary.webViewStore().hasWebView()); // no engine page for a list alone
+        QVERIFY(!bestiary.webViewStore().hasPage()); // no page for a list alone
 
         QVERIFY(clickAndWaitForLoad(bestiary, shownCards(bestiary).first()));
         QCOMPARE(bestiary.wikiPanel()->title(), raceId);
@@ -201,13 +197,14 @@ private slots:
         QVERIFY(clickOnScreen(buttons.first()));
         QTRY_VERIFY(!panel->isVisible());
 
-        QWebEngineView *view = bestiary.webViewStore().webView();
+        const QWidget *view = bestiary.webViewStore().viewWidget();
+        QVERIFY(view);
         QVERIFY(clickAndWaitForLoad(bestiary, shownCards(bestiary).at(1)));
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->title(), QString("Jungle Wurm"));
         QCOMPARE(bestiary.webViewStore().navigationState().url, m_server.url("/index.php?search=Jungle%20Wurm"));
         // The same web view, its page kept between the two races.
-        QCOMPARE(bestiary.webViewStore().webView(), view);
+        QCOMPARE(bestiary.webViewStore().viewWidget(), view);
         QTRY_VERIFY(bestiary.webViewStore().navigationState().canGoBack);
     }
 

@@ -1,6 +1,5 @@
 #include "web/game_updates_view.h"
 #include "web/internet.h"
-#include "web/web_engine_setup.h"
 #include "web/web_view_store.h"
 
 #include "support/loopback_http_server.h"
@@ -14,7 +13,7 @@ class GameUpdatesTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { prepareWebEngine(); }
+    static void initMain() { useBuiltWebHelper(); }
 
 private slots:
     void initTestCase()
@@ -36,7 +35,7 @@ private slots:
     {
         GameUpdatesView home(m_server.baseUrl());
         home.resize(400, 300);
-        QVERIFY(!home.webViewStore().hasWebView()); // no engine page for a tab not yet seen
+        QVERIFY(!home.webViewStore().hasPage()); // no page for a tab not yet seen
 
         QVERIFY(waitForLoad(home.webViewStore(), [&] { home.show(); }));
         QCOMPARE(home.webViewStore().navigationState().title, QString("Game updates"));

@@ -1,6 +1,5 @@
 #include "web/internet.h"
 #include "web/page_load_bar.h"
-#include "web/web_engine_setup.h"
 #include "web/web_view_store.h"
 #include "ui/theme.h"
 
@@ -10,7 +9,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -53,7 +51,7 @@ class InternetTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { prepareWebEngine(); }
+    static void initMain() { useBuiltWebHelper(); }
 
 private slots:
     void initTestCase()
@@ -193,7 +191,7 @@ private slots:
         m_browser->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_browser.get()));
 
-        QVERIFY(m_store->webView()->isVisible());
+        QTRY_VERIFY(m_store->viewWidget() && m_store->viewWidget()->isVisible());
         QCOMPARE(evaluate(*m_store, "document.title").toString(), QString("Wiki search"));
         QCOMPARE(m_browser->findChild<QLineEdit *>()->text(), QString()); // a new tab starts with no words
         QCOMPARE(pageTargets(m_server).size(), 1);
@@ -203,7 +201,7 @@ private slots:
     {
         const auto barShowsAccent = [this] {
             auto *bar = m_browser->findChild<PageLoadBar *>();
-            return bar->grab().toImage().pixel(0, 0) == Theme::accent.rgba();
+            return bar->isVisible() && bar->grab().toImage().pixel(0, 0) == Theme::accent.rgba();
         };
         QVERIFY(!barShowsAccent());
         QVERIFY(waitForLoad(*m_store, [&] {

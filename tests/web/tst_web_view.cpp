@@ -1,4 +1,3 @@
-#include "web/web_engine_setup.h"
 #include "web/web_view.h"
 #include "web/web_view_store.h"
 
@@ -7,15 +6,23 @@
 
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include <memory>
+
+namespace {
+
+QColor centreOf(const QImage &picture)
+{
+    return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+} // namespace
 
 class WebViewTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { prepareWebEngine(); }
+    static void initMain() { useBuiltWebHelper(); }
 
 private slots:
     void initTestCase()
@@ -48,7 +55,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QVERIFY(loadAndWait(store, m_server.url("/page").toString()));
-        QTRY_COMPARE(window.grab().toImage().pixelColor(100, 75), QColor(Qt::red));
+        QTRY_VERIFY(store.viewWidget() && store.viewWidget()->isVisible());
+        // The page lies in the window's page area at its size, the window's own colour behind it.
+        QCOMPARE(store.viewWidget()->geometry(), window.rect());
+        QTRY_COMPARE_WITH_TIMEOUT(centreOf(grabPage(store)), QColor(Qt::red), 10000);
+        QCOMPARE(grabPage(store).size(), QSize(200, 150));
     }
 
     void pageOutlivesItsWebView()
@@ -58,28 +69,33 @@ private slots:
         QVERIFY(loadAndWait(store, m_server.url("/next").toString()));
         {
             WebView first(store);
+            first.resize(200, 150);
             first.show();
             QVERIFY(QTest::qWaitForWindowExposed(&first));
+            QTRY_COMPARE(store.viewWidget()->parentWidget(), &first);
         }
-        QVERIFY(store.hasWebView());
+        QVERIFY(store.viewWidget());
         QCOMPARE(store.navigationState().title, QString("Next"));
         QVERIFY(store.navigationState().canGoBack);
 
         WebView second(store);
+        second.resize(200, 150);
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
-        QCOMPARE(store.webView()->parentWidget(), &second);
-        QVERIFY(store.webView()->isVisible());
+        QCOMPARE(store.viewWidget()->parentWidget(), &second);
+        QVERIFY(store.viewWidget()->isVisible());
         QCOMPARE(evaluate(store, "document.title").toString(), QString("Next"));
     }
 
     void newerWebViewKeepsTheView()
     {
         WebViewStore store;
+        QVERIFY(loadAndWait(store, m_server.url("/page").toString()));
+        QTRY_VERIFY(store.viewWidget());
         auto older = std::make_unique<WebView>(store);
         WebView newer(store);
         older.reset();
-        QCOMPARE(store.webView()->parentWidget(), &newer);
+        QCOMPARE(store.viewWidget()->parentWidget(), &newer);
     }
 
 private:

@@ -1,4 +1,3 @@
-#include "web/web_engine_setup.h"
 #include "web/web_view_store.h"
 
 #include "support/loopback_http_server.h"
@@ -7,9 +6,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
 
 namespace {
 
@@ -24,9 +20,10 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Each script the store injected leaves one style element in the page's head.
 int styleScriptCount(WebViewStore &store)
 {
-    return store.webView()->page()->scripts().count();
+    return evaluate(store, "document.querySelectorAll('head > style').length").toInt();
 }
 
 } // namespace
@@ -35,7 +32,7 @@ class WebViewStoreTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { prepareWebEngine(); }
+    static void initMain() { useBuiltWebHelper(); }
 
 private slots:
     void initTestCase()
@@ -52,11 +49,13 @@ private slots:
     {
         WebViewStore store;
         store.loadUrl("not a url");
-        QVERIFY(!store.hasWebView());
+        store.back();
+        QVERIFY(!store.hasPage());
         QCOMPARE(store.navigationState(), WebNavigationState());
 
         QVERIFY(loadAndWait(store, m_server.url("/first").toString()));
-        QVERIFY(store.hasWebView());
+        QVERIFY(store.hasPage());
+        QTRY_VERIFY(store.viewWidget());
     }
 
     void eachLoadAddsOneMoreIdenticalStyle()
@@ -119,7 +118,6 @@ private slots:
         WebViewStore store("/nonexistent/wiki.css");
         QVERIFY(loadAndWait(store, m_server.url("/first").toString()));
         QCOMPARE(store.navigationState().title, QString("First"));
-        QCOMPARE(styleScriptCount(store), 0);
         QCOMPARE(evaluate(store, "document.querySelectorAll('style').length").toInt(), 0);
     }
 
@@ -154,7 +152,7 @@ private slots:
         QVERIFY(!state.secure);
         QVERIFY(!state.canGoForward);
 
-        store.webView()->back();
+        store.back();
         QTRY_VERIFY(store.navigationState().canGoForward);
         QTRY_COMPARE(store.navigationState().title, QString("First"));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QVariant>
 
@@ -7,10 +8,14 @@
 
 class WebViewStore;
 
-// Drives a store's page from a test, waiting for the engine as a user would.
+// Drives a store's page from a test, waiting for the web helper as a user would.
 
-// Runs start and waits for the page load it begins; false when that load failed or timed out.
+// Points the stores of the test at the helper of this build; call it from initMain().
+void useBuiltWebHelper();
+// Runs start and waits for the page load it begins to end; false when it did not in time.
 bool waitForLoad(WebViewStore &store, const std::function<void()> &start);
 bool loadAndWait(WebViewStore &store, const QString &url);
 // The value of a JavaScript expression in the page's main frame (invalid on time-out).
 QVariant evaluate(WebViewStore &store, const QString &expression);
+// The page as the helper shows it (null on time-out).
+QImage grabPage(WebViewStore &store);

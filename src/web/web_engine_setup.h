@@ -1,4 +1,0 @@
-#pragma once
-
-// Settings the web engine reads once, before the QApplication exists: call it first in main().
-void prepareWebEngine();

@@ -1,0 +1,119 @@
+#include "e2e/end_to_end_scene.h"
+#include "e2e/xdotool.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using Mapped = QList<bool>; // icon, strip, main window, watched events
+const Mapped overlayClosed{true, true, false, true};
+const Mapped overlayOpen{true, true, true, false};
+const QStringList toggleKeys{"ctrl", "shift", "F5"};
+constexpr int helperTimeoutMs = 30000;
+
+// The shared objects a process has mapped, by file name.
+QStringList mappedLibraries(qint64 processId)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(processId));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList libraries;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path >= 0 && line.contains(".so"))
+            libraries.append(QFileInfo(QString::fromLocal8Bit(line.mid(path))).fileName());
+    }
+    libraries.removeDuplicates();
+    return libraries;
+}
+
+QList<qint64> childrenOf(qint64 processId)
+{
+    QList<qint64> children;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(processId));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + "/children"));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &child : file.readAll().split(' '))
+                if (!child.trimmed().isEmpty())
+                    children.append(child.trimmed().toLongLong());
+        }
+    }
+    return children;
+}
+
+QString commandOf(qint64 processId)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(processId));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
+}
+
+// The web engine, the Qt Quick it draws with, and any GL driver (what a GL context loads:
+// Mesa's vendor libraries, the DRI drivers, llvmpipe's LLVM). The GL dispatch stubs that Qt
+// GUI links (libGLX, libEGL, libOpenGL, libGLdispatch) load nothing of a driver by themselves.
+const QRegularExpression heavyLibrary(
+    QStringLiteral("^(libQt6WebEngine|libQt6Quick|libQt6Qml|libGLX_mesa|libEGL_mesa|libgallium|libLLVM|.*_dri\\.so)"));
+
+} // namespace
+
+// What the application costs while no web page is open, and how the web helper comes and goes.
+class WebFromOutsideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_scene.emplace();
+        m_scene->stage.settings().setString("general.windowToggleEvent", u"⌃ + ⇧ + F5"_qs);
+        m_scene->stage.settings().setNumber("web.helperExitDelay", 2);
+        QVERIFY(m_scene->startGame());
+        QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
+        QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
+    }
+
+    void cleanup() { m_scene.reset(); }
+
+    void atRestTheOverlayMapsNoWebEngineAndNoGlDriver()
+    {
+        const qint64 overlay = m_scene->application->processId();
+        const QStringList libraries = mappedLibraries(overlay);
+        QVERIFY(!libraries.filter(QRegularExpression("^libQt6Widgets\\.so")).isEmpty()); // the maps are read
+        const QStringList heavy = libraries.filter(heavyLibrary);
+        QVERIFY2(heavy.isEmpty(), qPrintable(heavy.join(' ')));
+        QVERIFY(childrenOf(overlay).isEmpty()); // no helper either
+    }
+
+    void homeStartsTheHelperWhichEndsAfterTheMainWindowClosed()
+    {
+        const qint64 overlay = m_scene->application->processId();
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
+        // The home tab is the first shown: its page opens in the helper.
+        QTRY_VERIFY_WITH_TIMEOUT(childrenOf(overlay).size() == 1, helperTimeoutMs);
+        const qint64 helper = childrenOf(overlay).first();
+        QCOMPARE(commandOf(helper), QString("kettlewick-web"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->stage.server().targets().contains("/wiki/Game_updates"), helperTimeoutMs);
+        QVERIFY(mappedLibraries(overlay).filter(heavyLibrary).isEmpty());
+        m_scene->stage.saveScreen(QStringLiteral("home-in-the-helper"));
+
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
+        QTRY_VERIFY_WITH_TIMEOUT(childrenOf(overlay).isEmpty(), helperTimeoutMs);
+
+        // Opened again, the home page comes back in a new helper.
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
+        QTRY_VERIFY_WITH_TIMEOUT(childrenOf(overlay).size() == 1, helperTimeoutMs);
+        QVERIFY(childrenOf(overlay).first() != helper);
+    }
+
+private:
+    std::optional<EndToEndScene> m_scene;
+};
+
+QTEST_MAIN(WebFromOutsideTest)
+#include "tst_web_from_outside.moc"
