@@ -1,7 +1,6 @@
 #include "e2e/end_to_end_scene.h"
 #include "e2e/x_windows.h"
 #include "e2e/xdotool.h"
-#include "platform/x11_connection.h"
 #include "wine/wine_game.h"
 
 #include <QClipboard>
@@ -9,28 +8,23 @@
 #include <QProcess>
 #include <QTest>
 
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-
 #include <optional>
 
 namespace {
 
 const QString chatLink = QStringLiteral("[&BDAEAAA=]");
 
+// The layouts, with the one of `activeGroup` in use, switched to as a player does: with the
+// key that selects the next layout.
 bool setLayout(const QString &layouts, int activeGroup)
 {
     if (QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}) != 0)
         return false;
-    const X11Connection connection;
-    const auto extension = takeReply(
-        xcb_xkb_use_extension_reply(connection.get(), xcb_xkb_use_extension(connection.get(), 1, 0), nullptr));
-    if (!extension || !extension->supported)
-        return false;
-    xcb_xkb_latch_lock_state(connection.get(), XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, activeGroup, 0, 0, 0);
-    return takeReply(xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()), nullptr))
-        != nullptr;
+    for (int group = 0; group < activeGroup; ++group) {
+        if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ISO_Next_Group")}) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
