@@ -3,6 +3,7 @@
 #include "web/helper/helper_page.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,7 +70,14 @@ void WebHelperHost::handle(const Message &message)
                    state.canGoForward}});
         });
         m_pages.insert(view, page);
-        send({MessageType::ViewWindow, view, {quint64(page->winId())}});
+        const auto reportWindow = [this, view, page] {
+            const quint64 window = page->winId();
+            // The overlay acts on the window at once: the display server must know it by then.
+            QGuiApplication::sync();
+            send({MessageType::ViewWindow, view, {window}});
+        };
+        connect(page, &HelperPage::windowChanged, this, reportWindow, Qt::QueuedConnection);
+        reportWindow();
         return;
     }
     HelperPage *page = m_pages.value(view);
