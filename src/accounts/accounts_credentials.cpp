@@ -6,6 +6,35 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+StoredLogins decodeStoredLogins(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    // QJsonDocument takes only objects and arrays; a bare value such as 42 is still JSON.
+    const bool otherJsonValue = QJsonDocument::fromJson("[" + json + "]").isArray();
+    if (error.error != QJsonParseError::NoError && !otherJsonValue)
+        return {{}, error.errorString()};
+    // Any other shape than an object of strings is ignored, silently.
+    if (!document.isObject())
+        return {};
+    QMap<QString, QString> logins;
+    const QJsonObject object = document.object();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (!member.value().isString())
+            return {};
+        logins.insert(member.key(), member.value().toString());
+    }
+    return {logins, {}};
+}
+
+QByteArray encodeStoredLogins(const QMap<QString, QString> &accounts)
+{
+    QJsonObject object;
+    for (auto entry = accounts.cbegin(); entry != accounts.cend(); ++entry)
+        object.insert(entry.key(), entry.value());
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 AccountsCredentials::AccountsCredentials(SecureStore &secureStore) : m_secureStore(secureStore)
 {
     load();
@@ -23,26 +52,10 @@ void AccountsCredentials::load()
     if (stored.status == SecureResult::NotFound)
         return;
 
-    const QByteArray bytes = stored.text.toUtf8();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    // QJsonDocument takes only objects and arrays; a bare value such as 42 is still JSON.
-    const bool otherJsonValue = QJsonDocument::fromJson("[" + bytes + "]").isArray();
-    if (error.error != QJsonParseError::NoError && !otherJsonValue) {
-        QTextStream(stdout) << "error reading credentials: " << error.errorString() << Qt::endl;
-        return;
-    }
-    // Any other shape than an object of strings is ignored, silently.
-    if (!document.isObject())
-        return;
-    QMap<QString, QString> loaded;
-    const QJsonObject object = document.object();
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        if (!member.value().isString())
-            return;
-        loaded.insert(member.key(), member.value().toString());
-    }
-    accounts = loaded;
+    const StoredLogins logins = decodeStoredLogins(stored.text.toUtf8());
+    if (!logins.error.isEmpty())
+        QTextStream(stdout) << "error reading credentials: " << logins.error << Qt::endl;
+    accounts = logins.accounts;
 }
 
 bool AccountsCredentials::retryRead()
@@ -58,12 +71,7 @@ bool AccountsCredentials::write()
         QTextStream(stdout) << "error writing credentials: the stored logins were not read" << Qt::endl;
         return false;
     }
-    QJsonObject object;
-    for (auto entry = accounts.cbegin(); entry != accounts.cend(); ++entry)
-        object.insert(entry.key(), entry.value());
-    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
-
-    const SecureResult result = m_secureStore.write(keychainId, QString::fromUtf8(json));
+    const SecureResult result = m_secureStore.write(keychainId, QString::fromUtf8(encodeStoredLogins(accounts)));
     if (!result.ok())
         QTextStream(stdout) << "error writing credentials: " << result.error << Qt::endl;
     return result.ok();

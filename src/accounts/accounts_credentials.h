@@ -5,6 +5,16 @@
 
 class SecureStore;
 
+// The logins of the item's JSON text: an object of strings gives them; any other JSON gives
+// none; text that is no JSON at all gives none and the parser's `error`.
+struct StoredLogins {
+    QMap<QString, QString> accounts;
+    QString error;
+};
+StoredLogins decodeStoredLogins(const QByteArray &json);
+// The compact JSON object of the logins, as the item holds it.
+QByteArray encodeStoredLogins(const QMap<QString, QString> &accounts);
+
 // The stored game logins (user name to password), kept together as one compact JSON
 // object in one secret-service item. Loaded at construction; callers change `accounts`
 // and then `write` it back whole. While the item could not be read (the secret service

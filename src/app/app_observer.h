@@ -4,6 +4,7 @@
 #include "app/hotkey_dispatch.h"
 #include "data/json_fetchable.h"
 #include "data/load_gap.h"
+#include "data/done_today.h"
 #include "data/records.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
@@ -74,6 +75,7 @@ public:
     const LayoutProbe &keyboardLayout() const { return m_keyboard.layout(); }
     const DataSourceUrls &urls() const { return m_urls; }
     const TimelineClock &clock() const { return m_clock; }
+    const DoneToday &doneToday() const { return m_doneToday; }
 
     // What the Timers and the Bestiary pages lack, and why; changes come with loadChainMoved.
     LoadGap timersGap() const;
@@ -129,7 +131,8 @@ private:
     TimelineRenewal m_timelineRenewal{eventsTimeline, m_clock, [this] { rebuildTimeline(); }};
     DesktopNotifier m_notifier;
     EventSoundPlayer m_sounds;
-    Reminders m_reminders{eventsTimeline, m_preferences, m_clock, m_notifier, m_sounds};
+    DoneToday m_doneToday{m_network, m_urls.apiBaseUrl, m_preferences, m_clock, [this] { return isAllowed(); }};
+    Reminders m_reminders{eventsTimeline, m_preferences, m_clock, m_notifier, m_sounds, &m_doneToday};
     FrontAppTracker m_frontApps;
     KeyboardServices m_keyboard;
     HotkeyDispatch m_hotkeys;

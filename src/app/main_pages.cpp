@@ -52,7 +52,8 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
                                                  appObserver.urls().apiBaseUrl});
     case timers: {
         auto *page = new Timers(appObserver.eventsTimeline, completionsById(appObserver.eventsAchievementsCompletition.array),
-                                TimerCardServices{appObserver.preferences(), appObserver.clipboardManager(), appObserver.network()},
+                                TimerCardServices{appObserver.preferences(), appObserver.clipboardManager(), appObserver.network(),
+                                                  &appObserver.doneToday()},
                                 appObserver.clock());
         followLoadChain(appObserver, page, [&appObserver, page] {
             page->showProgress(completionsById(appObserver.eventsAchievementsCompletition.array), appObserver.timersGap());

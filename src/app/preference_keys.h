@@ -39,6 +39,7 @@ inline const Setting<double> timerWatchedWindowDuration{"timer.watchedWindowDura
 // When a watched event is announced: "off", "gathering", "start" or "both".
 inline const Setting<QString> timerRemindMe{"timer.remindMe", "gathering"};
 inline const Setting<bool> timerPlaySound{"timer.playSound", true};
+inline const Setting<bool> timerHideDoneToday{"timer.hideDoneToday", false};
 
 inline const Setting<QString> watchedEvents{"events.watching", {}};
 // The reminders already given, as JSON text, so that a restart gives none of them again.

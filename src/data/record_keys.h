@@ -67,6 +67,7 @@ struct RecordKeys<Event> {
         key("bg", &Event::bg),
         key("rewards", &Event::rewards),
         key("lfg", &Event::lfg),
+        key("daily_id", &Event::daily_id),
     };
 };
 

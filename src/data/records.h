@@ -50,6 +50,9 @@ struct Event {
     std::optional<IdList> bg;
     std::optional<EventRewards> rewards;
     std::optional<qint64> lfg;
+    // The id the account's world bosses or map chests (/v2/account/worldbosses, /mapchests) list
+    // once the event is done for the day.
+    std::optional<QString> daily_id;
 
     // Transparent without `bg` (or with fewer than three entries), else opaque sRGB.
     QColor backgroundColor() const;

@@ -12,8 +12,9 @@ namespace {
 
 constexpr qint64 minutesPerDay = 1440;
 
-// Floor division, for days before the first one.
-qint64 daysBefore(qint64 minutes)
+// The whole days in `minutes`, rounded down, so that minutes before the first day count in
+// the day before it.
+qint64 wholeDays(qint64 minutes)
 {
     return minutes >= 0 ? minutes / minutesPerDay : -((-minutes + minutesPerDay - 1) / minutesPerDay);
 }
@@ -44,7 +45,7 @@ public:
         return !qAddOverflow(m_minute, slot.durationMinutes, &m_minute) && m_minute <= m_last;
     }
 
-    // The Part's walk: the partial slots, then whole passes until the day is filled.
+    // One day: the partial slots, then whole passes of the pattern until the day is filled.
     void walkDay()
     {
         const qint64 dayEnd = m_minute + minutesPerDay;
@@ -103,7 +104,7 @@ QList<TimelineEvent> occurrences(const EventsSection &section, const TimelineFil
 void appendOccurrencesBetween(const EventsSection &section, const TimelineFilter &filter, qint64 rotationStart,
                               qint64 from, qint64 to, QList<SlotOccurrence> &found)
 {
-    for (qint64 day = daysBefore(from - rotationStart); rotationStart + day * minutesPerDay < to; ++day) {
+    for (qint64 day = wholeDays(from - rotationStart); rotationStart + day * minutesPerDay < to; ++day) {
         const qint64 dayStart = rotationStart + day * minutesPerDay;
         // A day's last pass may run into the next day, whose own rotation holds those starts.
         RotationWalk(section, filter, dayStart, std::max(from, dayStart), std::min(to, dayStart + minutesPerDay) - 1,

@@ -21,6 +21,7 @@ bool lockedItemExists(const QString &service, const QString &key)
         QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
         QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
     search << QVariant::fromValue(Attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), key}});
+    search.setAutoStartService(false); // ask the service that answered, never start another
     const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
         return false;

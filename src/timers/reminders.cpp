@@ -1,5 +1,6 @@
 #include "timers/reminders.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
 #include "platform/desktop_notifier.h"
@@ -47,13 +48,15 @@ QString remindMeText(RemindMe remindMe)
 }
 
 Reminders::Reminders(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                     DesktopNotifier &notifier, EventSoundPlayer &sounds, QObject *parent)
+                     DesktopNotifier &notifier, EventSoundPlayer &sounds, const DoneToday *doneToday,
+                     QObject *parent)
     : QObject(parent),
       m_timeline(timeline),
       m_preferences(preferences),
       m_clock(clock),
       m_notifier(notifier),
       m_sounds(sounds),
+      m_doneToday(doneToday),
       m_watchedEvents(preferences),
       m_announced(preferences)
 {
@@ -76,7 +79,7 @@ void Reminders::check()
     const int sinceMinute = minutes - int(utcMinute - m_sinceUtcMinute);
     for (const TimelineEvent *upcoming : m_timeline.upcomingEvents(minutes, true, m_preferences)) {
         const TimelineEvent &occurrence = *upcoming;
-        if (!watched.contains(occurrence.event.name))
+        if (!watched.contains(occurrence.event.name) || (m_doneToday && m_doneToday->isHidden(occurrence.event)))
             continue;
         const std::optional<ReminderMoment> moment = dueMoment(occurrence, minutes, sinceMinute, remindMe);
         if (!moment)

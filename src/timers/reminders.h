@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class DesktopNotifier;
+class DoneToday;
 class EventSoundPlayer;
 class Timeline;
 class TimelineClock;
@@ -28,8 +29,10 @@ QString remindMeText(RemindMe remindMe);
 class Reminders : public QObject {
     Q_OBJECT
 public:
+    // Events that `doneToday` hides from the watched-events window are not announced either.
     Reminders(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-              DesktopNotifier &notifier, EventSoundPlayer &sounds, QObject *parent = nullptr);
+              DesktopNotifier &notifier, EventSoundPlayer &sounds, const DoneToday *doneToday = nullptr,
+              QObject *parent = nullptr);
 
     // Gives the reminders that are due now; the one-second tick calls it.
     void check();
@@ -46,6 +49,7 @@ private:
     const TimelineClock &m_clock;
     DesktopNotifier &m_notifier;
     EventSoundPlayer &m_sounds;
+    const DoneToday *m_doneToday;
     WatchedEvents m_watchedEvents;
     AnnouncedReminders m_announced;
     qint64 m_sinceUtcMinute = 0; // moments that came before this minute are not reminded of

@@ -1,5 +1,6 @@
 #include "timers/timer_card.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "input/waypoint_button.h"
 #include "timers/achievement_block.h"
@@ -12,6 +13,8 @@
 #include "ui/remote_image_view.h"
 #include "ui/themed_label.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +24,9 @@ namespace {
 constexpr int rewardSide = 20;
 constexpr int lineSpacing = 6;
 constexpr qreal lfgOpacity = 0.6;
+constexpr qreal doneTintOpacity = 0.35;
+constexpr qreal checkShare = 0.6; // of the picture's side
+constexpr qreal donePictureOpacity = 0.45;
 
 QHBoxLayout *rowOf(QWidget *holder, int spacing)
 {
@@ -38,20 +44,53 @@ QLabel *rewardLabel(const RewardIcon &icon, qreal devicePixelRatio)
     return label;
 }
 
+// The check mark of an event done today, centred over the card's picture.
+class CheckMark : public QWidget {
+public:
+    CheckMark() { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const int side = int(std::min(width(), height()) * checkShare);
+        QPainter painter(this);
+        painter.drawPixmap(QRect((width() - side) / 2, (height() - side) / 2, side, side),
+                           Assets::pixmap(QStringLiteral("check"), {side, side}, devicePixelRatioF()));
+    }
+};
+
+// The picture faded under the check mark, which would not stand out on a golden emblem.
+QWidget *checkedPicture(QWidget *picture)
+{
+    auto *fade = new QGraphicsOpacityEffect(picture);
+    fade->setOpacity(donePictureOpacity);
+    picture->setGraphicsEffect(fade);
+    auto *checked = new QWidget;
+    auto *layout = new QGridLayout(checked);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture, 0, 0);
+    layout->addWidget(new CheckMark, 0, 0);
+    return checked;
+}
+
 } // namespace
 
 TimerCard::TimerCard(const TimelineEvent &occurrence, const CompletionMap &completions,
                      const TimerCardServices &services, QWidget *parent)
-    : QWidget(parent), m_occurrence(occurrence)
+    : QWidget(parent),
+      m_occurrence(occurrence),
+      m_doneToday(services.doneToday && services.doneToday->isDone(occurrence.event))
 {
     RemoteImage *icon = loadRemoteImage({services.network, services.preferences}, QStringLiteral("404"),
                                         occurrence.event.icon, ImageCacheMode::Persistent);
+    QWidget *picture = new RemoteImageView(icon);
+    const QColor color = occurrence.event.backgroundColor();
     auto *block = new AchievementBlock({
-        .image = new RemoteImageView(icon),
+        .image = m_doneToday ? checkedPicture(picture) : picture,
         .firstLine = firstLine(),
         .secondLine = secondLine(),
         .footer = footer(completions, services),
-        .color = occurrence.event.backgroundColor(),
+        .color = m_doneToday ? Theme::withOpacity(color, color.alphaF() * doneTintOpacity) : color,
         .height = cardHeight,
         .completition = 1,
     });

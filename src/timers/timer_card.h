@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class ClipboardManager;
+class DoneToday;
 class Preferences;
 class QLabel;
 class QNetworkAccessManager;
@@ -16,12 +17,14 @@ struct TimerCardServices {
     Preferences &preferences;
     ClipboardManager &clipboardManager;
     QNetworkAccessManager &network;
+    const DoneToday *doneToday = nullptr; // none: nothing counts as done
 };
 
 // One occurrence in the timers list: the event's icon, name and section, its start time
 // and when to be there to find a group, its chat link, what it rewards and its watch toggle,
 // tinted with the event's colour. From its gathering time on, the start shows orange and
-// the gathering text red.
+// the gathering text red. An event the account has done today carries a check mark over its
+// picture and a dimmer tint.
 class TimerCard : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +39,7 @@ public:
     // Colours the times for the current minute; nothing is redrawn while that changes nothing.
     void showMinute(int minutes);
     bool isGathering() const { return m_gathering; }
+    bool isDoneToday() const { return m_doneToday; }
 
     QLabel *startTimeLabel() const { return m_startTime; }
     QLabel *lfgLabel() const { return m_lfgText; } // none without lfg
@@ -59,4 +63,5 @@ private:
     WatchAchievementButton *m_watch = nullptr;
     QList<QLabel *> m_rewards;
     bool m_gathering = false;
+    bool m_doneToday;
 };

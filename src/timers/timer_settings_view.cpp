@@ -48,6 +48,8 @@ TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<voi
       m_windowDuration(new DurationSlider(BoundSetting<double>(preferences, Settings::timerWindowDuration), 1, 6)),
       m_watchedWindowDuration(
           new DurationSlider(BoundSetting<double>(preferences, Settings::timerWatchedWindowDuration), 1, 10)),
+      m_hideDoneToday(new BoundToggle(QStringLiteral("Hide events done today"),
+                                      BoundSetting<bool>(preferences, Settings::timerHideDoneToday))),
       m_remindMe(new GW2Picker(remindMeLabels)),
       m_playSound(
           new BoundToggle(QStringLiteral("Play a sound"), BoundSetting<bool>(preferences, Settings::timerPlaySound)))
@@ -63,6 +65,7 @@ TimerSettingsView::TimerSettingsView(Preferences &preferences, std::function<voi
     layout->addSpacing(reloadSpace);
     layout->addWidget(m_reloadButton);
     layout->addSpacing(reloadSpace);
+    layout->addWidget(m_hideDoneToday);
     layout->addWidget(new TitleBar(QStringLiteral("Shown events - time window")));
     layout->addWidget(sliderRow(m_windowDuration, QStringLiteral("h")));
     layout->addWidget(new TitleBar(QStringLiteral("Next watched event - time window")));

@@ -12,8 +12,8 @@ class MsgButton;
 class Preferences;
 
 // The "Timers" page of the settings: which kinds of events always enter the timeline, a
-// button that rebuilds it with them, how far ahead the timers list and the watched events
-// look, and how watched events are announced. Every row reads and writes its setting directly.
+// button that rebuilds it with them, whether events done today are left out, how far ahead
+// the timers list and the watched events look, and how watched events are announced. Every row reads and writes its setting directly.
 class TimerSettingsView : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +23,7 @@ public:
     MsgButton *reloadButton() const { return m_reloadButton; }
     DurationSlider *windowDurationSlider() const { return m_windowDuration; }
     DurationSlider *watchedWindowDurationSlider() const { return m_watchedWindowDuration; }
+    GW2Toggle *hideDoneTodayToggle() const { return m_hideDoneToday; }
     GW2Picker *remindMePicker() const { return m_remindMe; }
     GW2Toggle *playSoundToggle() const { return m_playSound; }
 
@@ -34,6 +35,7 @@ private:
     MsgButton *m_reloadButton;
     DurationSlider *m_windowDuration;
     DurationSlider *m_watchedWindowDuration;
+    GW2Toggle *m_hideDoneToday;
     GW2Picker *m_remindMe;
     GW2Toggle *m_playSound;
 };

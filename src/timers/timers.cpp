@@ -1,5 +1,6 @@
 #include "timers/timers.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
 #include "timers/load_gap_line.h"
@@ -45,6 +46,8 @@ Timers::Timers(const Timeline &eventsTimeline, const CompletionMap &achievements
     m_search->setFocusPolicy(Qt::ClickFocus);
     connect(m_search, &QLineEdit::textChanged, this, &Timers::refresh);
     connect(&m_tick, &QTimer::timeout, this, &Timers::refresh);
+    if (m_services.doneToday)
+        connect(m_services.doneToday, &DoneToday::changed, this, &Timers::refresh);
     refresh();
 }
 
@@ -98,6 +101,8 @@ void Timers::showProgress(const CompletionMap &achievementsCompletition, LoadGap
 TimelineEventRefs Timers::shownOccurrences() const
 {
     TimelineEventRefs upcoming = m_timeline.upcomingEvents(m_minutes, false, m_services.preferences);
+    if (const DoneToday *doneToday = m_services.doneToday)
+        upcoming.removeIf([doneToday](const TimelineEvent *occurrence) { return doneToday->isHidden(occurrence->event); });
     const QString search = m_search->text();
     if (!search.isEmpty())
         upcoming.removeIf([&search](const TimelineEvent *occurrence) {
@@ -107,7 +112,13 @@ TimelineEventRefs Timers::shownOccurrences() const
 }
 
 // Both lists are in timeline order, so one walk keeps the cards that stay, drops the ones
-// that left and puts new ones in their places.
+// that left and puts new ones in their places. A card whose event became done today (or no
+// longer is, after the reset) is made anew.
+bool Timers::isDoneToday(const TimelineEvent &occurrence) const
+{
+    return m_services.doneToday && m_services.doneToday->isDone(occurrence.event);
+}
+
 void Timers::showCards(const TimelineEventRefs &occurrences)
 {
     QList<TimerCard *> shown;
@@ -117,8 +128,11 @@ void Timers::showCards(const TimelineEventRefs &occurrences)
         while (current < m_cards.size() && m_cards[current]->id() < occurrence->id)
             delete m_cards[current++];
         if (current < m_cards.size() && m_cards[current]->id() == occurrence->id) {
-            shown << m_cards[current++];
-            continue;
+            if (m_cards[current]->isDoneToday() == isDoneToday(*occurrence)) {
+                shown << m_cards[current++];
+                continue;
+            }
+            delete m_cards[current++];
         }
         auto *card = new TimerCard(*occurrence, m_completions, m_services);
         m_cardLayout->insertWidget(int(shown.size()), card);

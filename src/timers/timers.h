@@ -16,7 +16,8 @@ class VerticalScroller;
 // The "Timers" tab: a search field over the occurrences that gather within the shown window
 // ("timer.windowDuration" hours), one card each, earliest first. While shown it follows the
 // clock every second; cards that stay are kept as they are (with their scroll position and
-// any running feedback), so a tick only adds, removes and recolours. Without a schedule it
+// any running feedback), so a tick only adds, removes and recolours. Events the account has
+// done today are marked, or left out under "timer.hideDoneToday". Without a schedule it
 // says in one line why.
 class Timers : public QWidget {
     Q_OBJECT
@@ -42,6 +43,7 @@ protected:
 
 private:
     TimelineEventRefs shownOccurrences() const;
+    bool isDoneToday(const TimelineEvent &occurrence) const;
     void showCards(const TimelineEventRefs &occurrences);
 
     const Timeline &m_timeline;

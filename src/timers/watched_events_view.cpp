@@ -1,5 +1,6 @@
 #include "timers/watched_events_view.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "data/timeline_clock.h"
 #include "ui/themed_label.h"
@@ -40,11 +41,12 @@ QColor urgencyColor(WatchUrgency urgency)
 }
 
 WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                                     QWidget *parent)
+                                     const DoneToday *doneToday, QWidget *parent)
     : QWidget(parent),
       m_timeline(timeline),
       m_preferences(preferences),
       m_clock(clock),
+      m_doneToday(doneToday),
       m_watchedEvents(preferences),
       m_watchedNames(m_watchedEvents.names()),
       m_panel(new BlackPanel),
@@ -59,7 +61,10 @@ WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &pref
 
     auto *panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(new VerticalScroller(rows));
+    auto *scroller = new VerticalScroller(rows);
+    // The window is 250 x 60: the scroller takes what it is given, its rows scroll inside.
+    scroller->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    panelLayout->addWidget(scroller);
     m_panel->setGraphicsEffect(m_opacity);
 
     auto *layout = new QVBoxLayout(this);
@@ -71,6 +76,8 @@ WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &pref
         refresh();
     });
     connect(&m_tick, &QTimer::timeout, this, &WatchedEventsView::refresh);
+    if (m_doneToday)
+        connect(m_doneToday, &DoneToday::changed, this, &WatchedEventsView::refresh);
     // It runs all day, also while its window is hidden, so that it is right the moment it shows.
     m_tick.start(std::chrono::seconds(1));
     refresh();
@@ -87,10 +94,16 @@ void WatchedEventsView::refresh()
     TimelineEventRefs watched;
     if (!m_watchedNames.isEmpty()) {
         watched = m_timeline.upcomingEvents(m_minutes, true, m_preferences);
-        watched.removeIf([this](const TimelineEvent *occurrence) { return !m_watchedNames.contains(occurrence->event.name); });
+        watched.removeIf([this](const TimelineEvent *occurrence) {
+            return !m_watchedNames.contains(occurrence->event.name)
+                   || (m_doneToday && m_doneToday->isHidden(occurrence->event));
+        });
     }
+    const bool wasEmpty = isEmpty();
     showRows(watched);
     m_opacity->setOpacity(watched.isEmpty() ? 0.0 : shownOpacity);
+    if (isEmpty() != wasEmpty)
+        emit emptinessChanged(isEmpty());
 }
 
 void WatchedEventsView::showRows(const TimelineEventRefs &occurrences)

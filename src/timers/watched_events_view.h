@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class DoneToday;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QVBoxLayout;
@@ -25,15 +26,21 @@ public:
     static constexpr qreal shownOpacity = 0.5;
     static constexpr int rowHeight = 20;
 
+    // Events that `doneToday` hides ("timer.hideDoneToday") are left out.
     WatchedEventsView(const Timeline &timeline, Preferences &preferences, const TimelineClock &clock,
-                      QWidget *parent = nullptr);
+                      const DoneToday *doneToday = nullptr, QWidget *parent = nullptr);
 
     qreal panelOpacity() const;
+    // No watched occurrence is in the window: the panel is fully transparent.
+    bool isEmpty() const { return m_shown.isEmpty(); }
     QList<QLabel *> rows() const { return m_rows; }
     int minutes() const { return m_minutes; }
 
     // Re-reads the clock and the timeline; the one-second tick calls it.
     void refresh();
+
+signals:
+    void emptinessChanged(bool empty);
 
 private:
     struct RowState {
@@ -47,6 +54,7 @@ private:
     const Timeline &m_timeline;
     Preferences &m_preferences;
     const TimelineClock &m_clock;
+    const DoneToday *m_doneToday;
     WatchedEvents m_watchedEvents;
     QStringList m_watchedNames;
     int m_minutes = 0;

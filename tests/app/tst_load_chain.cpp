@@ -67,6 +67,18 @@ QStringList withAchievementsToDo(const Timers &page)
     return names;
 }
 
+const QByteArray accountWorldBosses = "/v2/account/worldbosses";
+const QByteArray accountMapChests = "/v2/account/mapchests";
+
+// The requests of the chain's three sources, without what the account has done today.
+QList<RecordedRequest> withoutDailies(QList<RecordedRequest> requests)
+{
+    requests.removeIf([](const RecordedRequest &request) {
+        return request.target == accountWorldBosses || request.target == accountMapChests;
+    });
+    return requests;
+}
+
 // An account's answer the size of a real one, in the documented shape: ids 1000 to 3997 and
 // the two bestiary unlocks 6003 and 6051. Every third entry is a finished one without
 // "current" and "max", as the API leaves them out; the others count to 10, with the
@@ -177,10 +189,10 @@ private slots:
         QVERIFY(preferences.setBoolean(Settings::timerHasAchievements.key, true));
 
         AppObserver &observer = chain.start();
-        QVERIFY(chain.server.waitForRequests(3));
+        QVERIFY(chain.server.waitForRequests(5)); // with the account's world bosses and map chests
         QVERIFY(observer.eventsTimeline.events().isEmpty());
         QVERIFY(observer.beasts.array.isEmpty());
-        const QList<RecordedRequest> requests = chain.server.requests();
+        const QList<RecordedRequest> requests = withoutDailies(chain.server.requests());
         QCOMPARE(requests.first().target, accountAchievements);
         QCOMPARE(requests.first().header("Authorization"), QByteArray("Bearer A1B2C3D4-0000-4000-8000-000000000000"));
         QCOMPARE(QSet<QByteArray>({requests.at(1).target, requests.at(2).target}), QSet<QByteArray>({eventsDocument, beastsDocument}));
@@ -193,7 +205,7 @@ private slots:
         QCOMPARE(observer.allCompletedAchievements.array.size(), answer.count("\"id\""));
         // The second rebuild saw the narrowed progress: Triple Trouble's only achievement is done.
         QCOMPARE(shownNames(observer.eventsTimeline), shown);
-        QCOMPARE(chain.server.requests().size(), 3);
+        QCOMPARE(withoutDailies(chain.server.requests()).size(), 3);
     }
 
     // Without a key the account is never asked, yet the schedule and the bestiary load and
@@ -223,7 +235,9 @@ private slots:
 
         QTRY_COMPARE(observer.beasts.array.size(), 2);
         QTRY_VERIFY(!observer.eventsTimeline.events().isEmpty());
-        QList<QByteArray> asked = chain.server.targets();
+        QList<QByteArray> asked;
+        for (const RecordedRequest &request : withoutDailies(chain.server.requests()))
+            asked << request.target;
         QCOMPARE(asked.removeAll(accountAchievements), accountRequests.size()); // Qt sends a dropped GET once more
         QCOMPARE(QSet<QByteArray>(asked.cbegin(), asked.cend()), QSet<QByteArray>({eventsDocument, beastsDocument}));
         QVERIFY(observer.eventsAchievementsCompletition.array.isEmpty());
@@ -298,7 +312,7 @@ private slots:
         QVERIFY(withAchievementsToDo(*timers).contains("Karka Queen"));
         QCOMPARE(chain.mainWindow.findChild<ContentView *>()->page(), timers); // never reopened
 
-        const QList<RecordedRequest> requests = chain.server.requests();
+        const QList<RecordedRequest> requests = withoutDailies(chain.server.requests());
         QList<QByteArray> progressKeys;
         for (const RecordedRequest &request : requests) {
             if (request.target == accountAchievements)
@@ -308,6 +322,38 @@ private slots:
         QCOMPARE(idsOf(observer.eventsAchievementsCompletition.array), (IdList{3100, 2950, 3000, 1840}));
         QCOMPARE(idsOf(observer.bestiaryCompletition.array), (IdList{6003, 6051}));
         QCOMPARE(requests.size(), 5); // the documents were not asked for again
+    }
+
+    // Once the account's progress is in, what it has done today is asked for with its key, and
+    // the cards of the embedded schedule show it. (A refused key asks for nothing more: below.)
+    void whatTheAccountDidTodayFollowsItsProgress()
+    {
+        LoadChain chain;
+        chain.server.serveJson(accountWorldBosses, R"(["admiral_taidha_covington"])");
+        chain.server.serveJson(accountMapChests, "[]");
+        QVERIFY(chain.settings.preferences().setString(Settings::apiKey.key, savedKey));
+        QVERIFY(chain.settings.preferences().setNumber(Settings::timerWindowDuration.key, 6));
+        chain.start(DataSourceUrls{chain.server.baseUrl(), QStringLiteral("qrc:/documents/events.json"),
+                                   QStringLiteral("qrc:/documents/categories/beasts.json")});
+        QVERIFY(chain.server.waitForRequests(3));
+        const QList<RecordedRequest> requests = chain.server.requests();
+        QCOMPARE(requests.first().target, accountAchievements);
+        QCOMPARE(QSet<QByteArray>({requests.at(1).target, requests.at(2).target}),
+                 QSet<QByteArray>({accountWorldBosses, accountMapChests}));
+        QCOMPARE(requests.at(1).header("Authorization"), "Bearer " + savedKey.toLatin1());
+
+        auto *timers = chain.open<Timers>(1, QStringLiteral("Timers"));
+        QVERIFY(timers);
+        const auto marked = [timers] {
+            QStringList names;
+            for (const TimerCard *card : timers->cards()) {
+                if (card->isDoneToday() && !names.contains(card->occurrence().event.name))
+                    names << card->occurrence().event.name;
+            }
+            return names;
+        };
+        // Every three hours, so the six hours of the window hold one at least.
+        QTRY_COMPARE(marked(), QStringList{"Admiral Taidha Covington"});
     }
 
     // The key changes while the old key's progress is still out: the new key is asked for

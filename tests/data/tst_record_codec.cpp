@@ -202,6 +202,9 @@ private slots:
         QTest::newRow("colour component as text")
             << "EventsSection" << true << sectionWith(R"({"id": 1, "name": "Tequatl", "bg": [255, "128", 0]})")
             << "expected an integer, found a string at [0].segments[0].bg[1]";
+        QTest::newRow("world boss id as a number")
+            << "EventsSection" << true << sectionWith(R"({"id": 1, "name": "Tequatl", "daily_id": 31})")
+            << "expected a string, found the number 31 at [0].segments[0].daily_id";
         QTest::newRow("optional rewards of the wrong type")
             << "EventsSection" << true << sectionWith(R"({"id": 1, "name": "Tequatl", "rewards": []})")
             << "expected an object, found an array at [0].segments[0].rewards";
@@ -291,7 +294,7 @@ private slots:
         QTest::newRow("absent") << sectionWith(plainEvent);
         QTest::newRow("null")
             << sectionWith(R"({"id": 1, "name": "The Shatterer", "link": null, "icon": null, "chatlink": null,
-                             "bg": null, "rewards": null, "lfg": null, "unknown": {"nested": 1}})");
+                             "bg": null, "rewards": null, "lfg": null, "daily_id": null, "unknown": {"nested": 1}})");
     }
 
     void optionalKeysMayBeAbsentOrNull()
@@ -303,7 +306,8 @@ private slots:
         QCOMPARE(section.link, std::nullopt);
         const Event &event = section.segments.at(0);
         QCOMPARE(event.name, QString("The Shatterer"));
-        QVERIFY(!event.link && !event.icon && !event.chatlink && !event.bg && !event.rewards && !event.lfg);
+        QVERIFY(!event.link && !event.icon && !event.chatlink && !event.bg && !event.rewards && !event.lfg
+                && !event.daily_id);
         QCOMPARE(section.sequences.pattern.at(0).durationMinutes, 15);
     }
 
@@ -460,6 +464,32 @@ private slots:
             QVERIFY2(patternMinutes > 0 && 1440 % patternMinutes == 0, where);
         }
         QVERIFY(special);
+    }
+
+    void dailyIdDecodes()
+    {
+        const DecodeResult<QList<EventsSection>> decoded = decodeArray<EventsSection>(
+            sectionWith(R"({"id": 1, "name": "Tequatl the Sunless", "daily_id": "tequatl_the_sunless"})"));
+        QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+        QCOMPARE(decoded.value->at(0).segments.at(0).daily_id, QString("tequatl_the_sunless"));
+    }
+
+    // The world bosses are exactly those the API lists; the rest are hero's choice chests of maps.
+    void embeddedDailyIdsAreTheApis()
+    {
+        const DecodeResult<QList<EventsSection>> decoded = decodeArray<EventsSection>(resource(":/documents/events.json"));
+        QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+        QSet<QString> worldBosses;
+        QSet<QString> mapChests;
+        for (const EventsSection &section : *decoded.value) {
+            for (const Event &event : section.segments) {
+                if (event.daily_id)
+                    (event.daily_id->endsWith("_heros_choice_chest") ? mapChests : worldBosses).insert(*event.daily_id);
+            }
+        }
+        const QStringList listed = decodeArray<QString>(apiAnswer("worldbosses")).value.value_or(QStringList{});
+        QCOMPARE(worldBosses, QSet<QString>(listed.cbegin(), listed.cend()));
+        QVERIFY(mapChests.contains("verdant_brink_heros_choice_chest"));
     }
 
     void embeddedBestiaryDecodes()

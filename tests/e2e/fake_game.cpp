@@ -1,6 +1,7 @@
 // A stand-in for the game: one window whose X class is the one Wine gives the game, with a
 // text field that records what it receives. It prints its window id once shown ("window <id>"),
-// then one line per key press: "key <Qt key> <hex of the key's text> <Qt modifiers>".
+// then one line per key press: "key <Qt key> <hex of the key's text> <Qt modifiers>", and
+// "down <X key code>" and "up <X key code>" as each key goes down and comes back up.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -15,7 +16,16 @@ protected:
         QTextStream out(stdout);
         out << "key " << event->key() << ' ' << event->text().toUtf8().toHex() << ' '
             << event->modifiers().toInt() << Qt::endl;
+        if (!event->isAutoRepeat())
+            out << "down " << event->nativeScanCode() << Qt::endl;
         QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        if (!event->isAutoRepeat())
+            QTextStream(stdout) << "up " << event->nativeScanCode() << Qt::endl;
+        QPlainTextEdit::keyReleaseEvent(event);
     }
 };
 

@@ -61,13 +61,18 @@ bool FakeGameProcess::activate() const
 void FakeGameProcess::readLines()
 {
     while (m_process.canReadLine()) {
-        // "window <id>" once, then "key <Qt key> <hex of the text> <Qt modifiers>" per press.
+        // "window <id>" once, then "key <Qt key> <hex of the text> <Qt modifiers>" per press,
+        // "down <key code>" and "up <key code>" as keys go down and up.
         const QList<QByteArray> fields = m_process.readLine().trimmed().split(' ');
         if (fields.value(0) == "window")
             m_window = fields.value(1).toUInt();
         else if (fields.value(0) == "key" && fields.size() == 4)
             record(fields[1].toInt(), QString::fromUtf8(QByteArray::fromHex(fields[2])),
                    Qt::KeyboardModifiers::fromInt(fields[3].toInt()));
+        else if (fields.value(0) == "down")
+            m_keysDown.insert(fields.value(1).toUInt());
+        else if (fields.value(0) == "up")
+            m_keysDown.remove(fields.value(1).toUInt());
     }
 }
 

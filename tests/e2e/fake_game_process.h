@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 
 // The stand-in game window, running in a process of its own, and what its text field received.
@@ -21,6 +22,10 @@ public:
     // and for keys without text. Modifier keys pressed on their own leave nothing.
     QString transcript() const { return m_transcript; }
     void clearTranscript() { m_transcript.clear(); }
+    // Whether every key the game saw go down has come up again. The application lets go of
+    // a chord it pressed (the action camera's Control and Shift) only after its last key,
+    // so input sent before then would arrive with those keys still held.
+    bool keysReleased() const { return m_keysDown.isEmpty(); }
 
 private:
     void readLines();
@@ -29,4 +34,5 @@ private:
     QProcess m_process;
     quint32 m_window = 0;
     QString m_transcript;
+    QSet<quint32> m_keysDown;
 };

@@ -6,7 +6,8 @@
 
 namespace {
 using Mapped = QList<bool>; // icon, strip, main window, watched events
-const Mapped overlayClosed{true, true, false, true};
+// Nothing is watched, and without a compositor an empty watched window stays unmapped.
+const Mapped overlayClosed{true, true, false, false};
 const Mapped overlayOpen{true, true, true, false};
 const Mapped nothing{false, false, false, false};
 const QStringList toggleKeys{"ctrl", "shift", "F5"};
@@ -51,6 +52,7 @@ private slots:
         QVERIFY(Xdotool::pressCombination(toggleKeys));
         QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
         QTRY_COMPARE(m_scene->game.transcript(), toggleShown + actionCamera);
+        QTRY_VERIFY(m_scene->game.keysReleased());
         // The camera key went to the game, so the game has the keyboard again.
         QTRY_COMPARE(m_scene->application->display().activeWindow(), m_scene->game.window());
         m_scene->stage.saveScreen(QStringLiteral("main-window-over-the-game"));
@@ -65,10 +67,13 @@ private slots:
         QVERIFY(Xdotool::pressCombination(toggleKeys));
         QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
         QTRY_COMPARE(m_scene->game.transcript(), toggleShown + actionCamera);
+        // Escape only once the application has let go of the camera's Control and Shift.
+        QTRY_VERIFY(m_scene->game.keysReleased());
 
         QVERIFY(Xdotool::tap({"Escape"}));
         QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
         QTRY_COMPARE(m_scene->game.transcript(), toggleShown + actionCamera + "<Esc>" + actionCamera);
+        QTRY_VERIFY(m_scene->game.keysReleased());
 
         // Closed already: Escape refreshes the windows and presses nothing.
         QVERIFY(Xdotool::tap({"Escape"}));

@@ -7,6 +7,10 @@
 
 namespace {
 
+// One read of the accessibility tree asks the application about every element; on a loaded
+// machine a few reads take longer than QTRY's five seconds.
+constexpr int treePatienceMs = 30000;
+
 const QString apiKey = QStringLiteral("0C9F3D2A-7B41-4E8C-9A65-1D2E3F4A5B6C7D8E9F00-1A2B-4C3D-8E9F-0A1B2C3D4E5F");
 const QStringList fixtureEvents{"Svanir Shaman Chief", "Fire Elemental", "Great Jungle Wurm", "Shadow Behemoth",
                                 "Tequatl the Sunless"};
@@ -71,16 +75,21 @@ private slots:
 
         QVERIFY(Xdotool::pressCombination({"ctrl", "shift", "F5"}));
         QTRY_VERIFY(m_scene->application->windows().main.state.viewable);
+        QTRY_VERIFY(m_scene->game.keysReleased());
         std::optional<AccessibleElement> timersTab;
-        QTRY_VERIFY((timersTab = topmost(elements(), [](const AccessibleElement &element) {
-                         return element.name == QLatin1String("Timers") && element.role == QLatin1String("push button");
-                     })));
+        QTRY_VERIFY_WITH_TIMEOUT((timersTab = topmost(elements(), [](const AccessibleElement &element) {
+                                      return element.name == QLatin1String("Timers")
+                                             && element.role == QLatin1String("push button");
+                                  })),
+                                 treePatienceMs);
         QVERIFY(Xdotool::click(timersTab->extents.center()));
 
         // At 10:00 the three-hour window holds these, earliest gathering first.
-        QTRY_COMPARE(textsDownTheScreen(elements(), [](const QString &text) { return fixtureEvents.contains(text); }),
-                     QStringList({"Great Jungle Wurm", "Shadow Behemoth", "Svanir Shaman Chief", "Fire Elemental",
-                                  "Great Jungle Wurm", "Tequatl the Sunless", "Shadow Behemoth"}));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            textsDownTheScreen(elements(), [](const QString &text) { return fixtureEvents.contains(text); }),
+            QStringList({"Great Jungle Wurm", "Shadow Behemoth", "Svanir Shaman Chief", "Fire Elemental",
+                         "Great Jungle Wurm", "Tequatl the Sunless", "Shadow Behemoth"}),
+            treePatienceMs);
         const QRegularExpression clockTime(QStringLiteral("^\\d\\d:\\d\\d$"));
         QCOMPARE(textsDownTheScreen(elements(), [&](const QString &text) { return clockTime.match(text).hasMatch(); }),
                  QStringList({"10:15", "10:45", "11:15", "11:45", "12:15", "12:30", "12:45"}));

@@ -181,13 +181,27 @@ private slots:
         QCOMPARE(picker->shownText(), QStringLiteral("at gathering time"));
     }
 
-    void playASoundIsBoundToItsKey()
+    void togglesBesideTheSwitchesAreBoundToTheirKeys_data()
     {
-        GW2Toggle *toggle = m_view->playSoundToggle();
-        QCOMPARE(toggle->text(), QStringLiteral("Play a sound"));
-        QVERIFY(toggle->isChecked());
+        QTest::addColumn<bool>("playSound");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("defaultValue");
+        QTest::newRow("hide done") << false << "Hide events done today" << "timer.hideDoneToday" << false;
+        QTest::newRow("sound") << true << "Play a sound" << "timer.playSound" << true;
+    }
+
+    void togglesBesideTheSwitchesAreBoundToTheirKeys()
+    {
+        QFETCH(bool, playSound);
+        QFETCH(QString, label);
+        QFETCH(QString, key);
+        QFETCH(bool, defaultValue);
+        GW2Toggle *toggle = playSound ? m_view->playSoundToggle() : m_view->hideDoneTodayToggle();
+        QCOMPARE(toggle->text(), label);
+        QCOMPARE(toggle->isChecked(), defaultValue);
         QTest::mouseClick(toggle, Qt::LeftButton);
-        QCOMPARE(m_settings->preferences().boolean("timer.playSound", true), false);
+        QCOMPARE(m_settings->preferences().boolean(key, defaultValue), !defaultValue);
     }
 
     void allSwitchesOffGiveAnEmptyTimelineAtTheReload()
