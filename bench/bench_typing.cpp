@@ -1,14 +1,22 @@
 // Typing pace as the X server sees it: the gaps between the key events of a 200-character
 // text, read from the server timestamps of XInput2 raw events on a second connection,
 // against the 8 ms the typing waits after every event and against a bare XTest loop with
-// the same pause measured in the same run. Run inside scripts/lib/headless-session.
+// the same pause measured in the same run. Then a 200-character mixed text on the German
+// layout (chat links, capitals, umlauts, dead-key and level-3 characters, one that only a
+// spare key types) typed into a text field of this process, by typeText and by xdotool:
+// characters per second and characters lost, each; and what a level-3 character costs
+// against a plain one. Run inside scripts/lib/headless-session.
 #include "input/clipboard_manager.h"
 #include "platform/focus_handback.h"
 #include "platform/x11_connection.h"
 #include "platform/xkb_layout_probe.h"
 #include "platform/xtest_key_injector.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
 
 #include <xcb/xinput.h>
 
@@ -28,8 +36,9 @@ struct GameAlwaysInFront : FocusHandback {
 // Counts what is sent, so the watcher knows how many events to wait for.
 struct CountingInjector : KeyInjector {
     explicit CountingInjector(KeyInjector &target) : target(target) {}
-    void beginRun() override { target.beginRun(); }
+    RunConditions beginRun() override { return target.beginRun(); }
     void endRun() override { target.endRun(); }
+    std::optional<Chord> spareKeyFor(const QString &character) override { return target.spareKeyFor(character); }
     void post(const KeyStroke &stroke, KeyDirection direction) override
     {
         target.post(stroke, direction);
@@ -103,11 +112,62 @@ Gaps measure(int events, Typing typing)
     return gapsOf(times.get());
 }
 
+// Characters of `expected` missing from `received`: its length less their longest common
+// subsequence.
+qsizetype lostCharacters(const QString &expected, const QString &received)
+{
+    std::vector<qsizetype> row(received.size() + 1, 0);
+    for (const QChar character : expected) {
+        qsizetype diagonal = 0;
+        for (qsizetype index = 1; index <= received.size(); ++index) {
+            const qsizetype above = row[index];
+            row[index] = character == received[index - 1] ? diagonal + 1 : std::max(row[index], row[index - 1]);
+            diagonal = above;
+        }
+    }
+    return expected.size() - row.back();
+}
+
+struct Delivery {
+    double charactersPerSecond;
+    qsizetype lost;
+};
+
+// Types into the empty field, which holds the focus, and waits until the text is complete
+// or has not changed for two seconds.
+template <typename Typing>
+Delivery deliver(QPlainTextEdit &field, const QString &text, Typing typing)
+{
+    field.clear();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    typing();
+    const double seconds = elapsed.nsecsElapsed() / 1e9;
+    QString received;
+    for (QElapsedTimer quiet; received != text && (!quiet.isValid() || quiet.elapsed() < 2000);) {
+        QTest::qWait(50);
+        if (field.toPlainText() != received || !quiet.isValid()) {
+            received = field.toPlainText();
+            quiet.start();
+        }
+    }
+    return {double(text.size()) / seconds, lostCharacters(text, received)};
+}
+
+// Milliseconds that typing `count` times the character takes.
+double millisecondsFor(ClipboardManager &clipboardManager, const QString &character, int count)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    clipboardManager.typeText(character.repeated(count));
+    return elapsed.nsecsElapsed() / 1e6 / count;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     const X11Connection connection;
     const auto layout = XkbLayoutProbe::fromDisplay(connection);
     XTestKeyInjector xtest;
@@ -143,5 +203,46 @@ int main(int argc, char *argv[])
                 typed.worst / target);
     std::printf("  ratio median / baseline median: %.2f; worst / baseline worst: %.2f\n", typed.median / bare.median,
                 typed.worst / bare.worst);
+
+    // The mixed text on de, into a field of this process that holds the focus.
+    if (QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}) != 0) {
+        std::puts("setxkbmap de failed");
+        return 1;
+    }
+    const auto german = XkbLayoutProbe::fromDisplay(connection);
+    ClipboardManager germanTyping(*german, xtest, focus);
+    QPlainTextEdit field;
+    field.show();
+    field.activateWindow();
+    if (!QTest::qWaitForWindowActive(&field)) {
+        std::puts("the text field did not take the focus");
+        return 1;
+    }
+    QString mixed;
+    while (mixed.size() < 200)
+        mixed += u"[&BDAEAAA=] Grüße, Öl & Maß! Café É ñ ^ ` ~ {€} /wave @ 2024 "_qs;
+    mixed.truncate(200);
+    // Typed from the event loop, so the field (in this process) reads each key as it comes,
+    // as a game in its own process does.
+    const Delivery ours = deliver(field, mixed, [&] {
+        bool done = false;
+        germanTyping.typeLogin(mixed, [&done](const QString &) { done = true; });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    });
+    const Delivery xdotool = deliver(field, mixed, [&] {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), mixed});
+    });
+    std::printf("200 mixed characters on de, into a text field\n");
+    std::printf("  typeText: %.1f characters/s, %lld lost\n", ours.charactersPerSecond, qlonglong(ours.lost));
+    std::printf("  xdotool type (baseline): %.1f characters/s, %lld lost\n", xdotool.charactersPerSecond,
+                qlonglong(xdotool.lost));
+    std::printf("  ratio characters/s typeText / xdotool: %.2f\n",
+                ours.charactersPerSecond / xdotool.charactersPerSecond);
+    const double plain = millisecondsFor(germanTyping, QStringLiteral("a"), 20);
+    const double levelThree = millisecondsFor(germanTyping, QStringLiteral("@"), 20);
+    std::printf("  per character: plain %.1f ms, level 3 %.1f ms (ratio %.2f)\n", plain, levelThree,
+                levelThree / plain);
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
     return 0;
 }

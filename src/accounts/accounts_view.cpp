@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -129,13 +130,16 @@ void AccountsView::fill(const QString &name)
     // The live store decides the password: a name it no longer holds types its name and the tab only.
     const QString text = name + u'\t' + m_credentials.accounts.value(name);
     // A login may only land in the game's window, never in whatever else was in front.
-    const QString result = m_clipboardManager.typeText(text, FocusTarget::allowedApplication);
-    if (result == ClipboardManager::typedText) {
-        m_failure->hide();
-        return;
-    }
-    QTextStream(stdout) << "Fill credentials: " << result << Qt::endl;
-    showFailure(couldNotFill);
+    m_clipboardManager.typeLogin(text, [this, alive = QPointer(this)](const QString &result) {
+        if (!alive)
+            return;
+        if (result == ClipboardManager::typedText) {
+            m_failure->hide();
+            return;
+        }
+        QTextStream(stdout) << "Fill credentials: " << result << Qt::endl;
+        showFailure(couldNotFill);
+    });
 }
 
 void AccountsView::showEvent(QShowEvent *event)

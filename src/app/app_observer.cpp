@@ -308,9 +308,11 @@ void AppObserver::buildWindows()
     connect(&m_frontApps, &FrontAppTracker::frontAppChanged, this, &AppObserver::frontAppChanged);
     frontAppChanged(m_frontApps.current());
 
-    watchedEventsWindow = new SeamlessWindow(new WatchedEventsView(eventsTimeline, m_preferences, m_clock, &m_doneToday),
-                                             true, false, QRectF(0, 0, 250, 60));
+    auto *watched = new WatchedEventsView(eventsTimeline, m_preferences, m_clock, &m_doneToday);
+    watchedEventsWindow = new SeamlessWindow(watched, true, false, QRectF(0, 0, 250, 60));
     watchedEventsWindow->setMovableByBackground(true);
+    watchedEventsWindow->setVacant(watched->isEmpty());
+    connect(watched, &WatchedEventsView::emptinessChanged, watchedEventsWindow, &SeamlessWindow::setVacant);
     auto *autosave = new FrameAutosave(*watchedEventsWindow, QStringLiteral("WatchedEvents"), m_preferences);
     if (!autosave->restore() && screen)
         watchedEventsWindow->move(screen->geometry().center() - watchedEventsWindow->rect().center());

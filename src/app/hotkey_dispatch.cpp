@@ -12,6 +12,7 @@ namespace {
 
 // Lets the player let go of the paste chord before its text is typed.
 constexpr unsigned long pasteDelayMilliseconds = 600;
+const QString capsLockPrefix = QStringLiteral(u"⇪ + ");
 
 } // namespace
 
@@ -56,10 +57,16 @@ bool HotkeyDispatch::isPasteChord(const KeyEvent &event) const
         && !m_overlay.isVisible() && m_overlay.isAllowed();
 }
 
+// Caps Lock is a lock, not a key of the combination: on or off, and whether it was on when the
+// combination was recorded, the same keys match.
 bool HotkeyDispatch::matchesToggle(const KeyEvent &event) const
 {
-    const QString readable = readableKeys(event);
-    const QString first = m_preferences.string(Settings::windowToggleEvent.key);
-    const QString second = m_preferences.string(Settings::windowToggleSecondaryEvent.key);
-    return (!first.isEmpty() && first == readable) || (!second.isEmpty() && second == readable);
+    KeyEvent withoutLock = event;
+    withoutLock.stroke.flags &= ~KeyFlags::capsLock;
+    const QString readable = readableKeys(withoutLock);
+    const auto matches = [&readable](QString stored) {
+        return !stored.isEmpty() && stored.remove(capsLockPrefix) == readable;
+    };
+    return matches(m_preferences.string(Settings::windowToggleEvent.key))
+        || matches(m_preferences.string(Settings::windowToggleSecondaryEvent.key));
 }

@@ -26,6 +26,8 @@ void StatusMenu::fillCredentials(const QString &userName)
 {
     const QString login = userName + u'\t' + m_credentials.accounts.value(userName);
     // A login goes only to the game: never into whatever other window is in front.
-    if (m_clipboardManager.typeText(login, FocusTarget::allowedApplication) != ClipboardManager::typedText)
-        QTextStream(stdout) << "Fill credentials: no game window to type the login into" << Qt::endl;
+    m_clipboardManager.typeLogin(login, [](const QString &result) {
+        if (result != ClipboardManager::typedText)
+            QTextStream(stdout) << "Fill credentials: " << result << Qt::endl;
+    });
 }

@@ -6,91 +6,262 @@
 #include "platform/key_injector.h"
 
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 #include <ranges>
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // Gives the game time to read each key.
 constexpr std::chrono::microseconds pauseAfterEachEvent{8000};
+// Wine reads a key with the level-3 state of the latest X event it has taken in, and a
+// busy game takes them in once per frame: the next character waits out a 20 fps frame.
+constexpr int levelThreePauses = 6;
+// A game reads a rebound key's symbols when it gets to the key: the binding stays that long.
+constexpr int spareKeyPauses = 20;
+
+// The step that a typing run takes next: a key event, or a pause after one.
+struct Step {
+    KeyStroke stroke;
+    KeyDirection direction = KeyDirection::down;
+    bool isPause = false;
+};
+
+bool usesLevelThree(const Chord &chord)
+{
+    return chord.size() > 1 && chord.first().hasFlag(KeyFlags::option);
+}
 
 } // namespace
 
+struct ClipboardManager::LayoutKeys {
+    KeyMap keyMap;
+    KeyMap deadKeys;
+    DeadKeySequences deadKeySequences;
+};
+
+struct ClipboardManager::Run {
+    QList<Step> steps;
+    qsizetype next = 0;
+    QStringList skipped;
+    bool secret = false;
+    bool usesSpareKeys = false;
+    bool capsLock = false;
+    std::function<void(const QString &)> done;
+};
+
 ClipboardManager::ClipboardManager(const LayoutProbe &layout, KeyInjector &injector, FocusHandback &focus,
                                    QObject *parent)
-    : QObject(parent),
-      m_shiftTracker(new ShiftTracker(this)),
-      m_keyMap(scanKeyMap(layout)),
-      m_injector(injector),
-      m_focus(focus)
+    : QObject(parent), m_layout(layout), m_shiftTracker(new ShiftTracker(this)), m_injector(injector), m_focus(focus)
 {
     for (const KeyName &name : ReadableKeys::pressableNames())
         m_readableKeysMap.insert(name.name, KeyStroke{name.keyCode, 0});
 }
+
+ClipboardManager::~ClipboardManager() = default;
 
 bool ClipboardManager::shiftPressed() const
 {
     return m_shiftTracker->isPressed();
 }
 
+const KeyMap &ClipboardManager::keyMap()
+{
+    return keys(false).keyMap;
+}
+
+const ClipboardManager::LayoutKeys &ClipboardManager::keys(bool capsLock)
+{
+    if (m_layoutChanged && !m_run) {
+        m_keys = {};
+        m_layoutChanged = false;
+    }
+    std::unique_ptr<LayoutKeys> &keys = m_keys.at(capsLock);
+    if (!keys) {
+        keys = std::make_unique<LayoutKeys>();
+        keys->keyMap = scanKeyMap(m_layout, capsLock);
+        keys->deadKeys = scanDeadKeys(m_layout, capsLock);
+        keys->deadKeySequences = scanDeadKeySequences(m_layout, keys->keyMap, keys->deadKeys);
+    }
+    return *keys;
+}
+
+void ClipboardManager::layoutChanged()
+{
+    m_layoutChanged = true;
+}
+
 QString ClipboardManager::typeText(const QString &text, FocusTarget target)
 {
-    if (!prepareToType(target))
-        return notTypedText;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = graphemes.toNextBoundary(); end != -1; start = end, end = graphemes.toNextBoundary()) {
-        const auto strokes = m_keyMap.constFind(text.sliced(start, end - start));
-        if (strokes == m_keyMap.cend())
-            continue;
-        // Modifiers go down before the main key and come up after it.
-        for (const KeyStroke &stroke : *strokes | std::views::reverse)
-            post(stroke, KeyDirection::down);
-        for (const KeyStroke &stroke : *strokes)
-            post(stroke, KeyDirection::up);
+    QString result = notTypedText;
+    if (!startRun(target, [&result](const QString &answer) { result = answer; }, false))
+        return result;
+    plan(text);
+    while (step()) {
     }
-    m_injector.endRun();
-    return typedText;
+    finishRun();
+    return result;
+}
+
+void ClipboardManager::typeLogin(const QString &login, std::function<void(const QString &)> done)
+{
+    if (!startRun(FocusTarget::allowedApplication, std::move(done), true))
+        return;
+    plan(login);
+    continueInSlices();
+}
+
+void ClipboardManager::continueInSlices()
+{
+    if (!m_run)
+        return;
+    if (!step()) {
+        finishRun();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, run = m_run.get()] {
+        // A run that another one finished first has nothing left to do.
+        if (m_run.get() == run)
+            continueInSlices();
+    });
 }
 
 void ClipboardManager::pressKeys(const QString &readableKeys)
 {
-    if (!prepareToType(FocusTarget::otherApplication))
+    if (!startRun(FocusTarget::otherApplication, {}, false))
         return;
-    QList<KeyStroke> strokes;
+    Chord strokes;
     for (const QString &name : readableKeys.split(ReadableKeys::separator)) {
         if (const auto stroke = eventForKeyName(name))
             strokes.append(*stroke);
     }
     for (const KeyStroke &stroke : strokes)
-        post(stroke, KeyDirection::down);
+        addEvent(stroke, KeyDirection::down);
     for (const KeyStroke &stroke : strokes | std::views::reverse)
-        post(stroke, KeyDirection::up);
-    m_injector.endRun();
+        addEvent(stroke, KeyDirection::up);
+    while (step()) {
+    }
+    finishRun();
 }
 
-std::optional<KeyStroke> ClipboardManager::eventForKeyName(const QString &name) const
+std::optional<KeyStroke> ClipboardManager::eventForKeyName(const QString &name)
 {
     if (const auto named = m_readableKeysMap.constFind(name); named != m_readableKeysMap.cend())
         return *named;
-    if (const auto typed = m_keyMap.constFind(name.toLower()); typed != m_keyMap.cend())
+    const LayoutKeys &layoutKeys = keys(m_run && m_run->capsLock);
+    if (const auto typed = layoutKeys.keyMap.constFind(name.toLower()); typed != layoutKeys.keyMap.cend())
         return typed->first();
+    if (const auto dead = layoutKeys.deadKeys.constFind(name); dead != layoutKeys.deadKeys.cend())
+        return dead->first();
     return std::nullopt;
 }
 
 // Keys typed while the overlay holds the focus would land in the overlay itself (a password
 // in the wiki's search field), so nothing is typed unless the focus went back to the game.
-bool ClipboardManager::prepareToType(FocusTarget target)
+// One run at a time: a run still typing in slices is finished first.
+bool ClipboardManager::startRun(FocusTarget target, std::function<void(const QString &)> done, bool secret)
 {
+    if (m_run) {
+        while (step()) {
+        }
+        finishRun();
+    }
     m_shiftTracker->clear();
-    if (!m_focus.handBack(target))
+    if (!m_focus.handBack(target)) {
+        if (done)
+            done(notTypedText);
         return false;
-    m_injector.beginRun();
+    }
+    const RunConditions conditions = m_injector.beginRun();
+    keys(conditions.capsLock); // learnt before the run, so a layout change waits for its end
+    m_run = std::make_unique<Run>();
+    m_run->secret = secret;
+    m_run->capsLock = conditions.capsLock;
+    m_run->done = std::move(done);
     return true;
 }
 
-void ClipboardManager::post(const KeyStroke &stroke, KeyDirection direction)
+void ClipboardManager::plan(const QString &text)
 {
-    m_injector.post(stroke, direction);
-    m_injector.pause(pauseAfterEachEvent);
+    const LayoutKeys &layoutKeys = keys(m_run->capsLock);
+    // Spare keys are bound before the first key goes out.
+    QList<QList<Chord>> characters;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end != -1; start = end, end = graphemes.toNextBoundary()) {
+        const QString character = text.sliced(start, end - start).normalized(QString::NormalizationForm_C);
+        if (const auto chord = layoutKeys.keyMap.constFind(character); chord != layoutKeys.keyMap.cend()) {
+            characters.append({*chord});
+        } else if (const auto sequence = layoutKeys.deadKeySequences.constFind(character);
+                   sequence != layoutKeys.deadKeySequences.cend()) {
+            characters.append(*sequence);
+        } else if (const auto spare = m_injector.spareKeyFor(character)) {
+            characters.append({*spare});
+            m_run->usesSpareKeys = true;
+        } else {
+            m_run->skipped.append(character);
+        }
+    }
+    // The game reads the keymap again before the first key and before the run restores it.
+    if (m_run->usesSpareKeys)
+        addPauses(spareKeyPauses);
+    for (const QList<Chord> &chords : characters) {
+        for (const Chord &chord : chords)
+            addChord(chord);
+    }
+    if (m_run->usesSpareKeys)
+        addPauses(spareKeyPauses);
+}
+
+// Modifiers go down before the main key and come up after it.
+void ClipboardManager::addChord(const Chord &chord)
+{
+    for (const KeyStroke &stroke : chord | std::views::reverse)
+        addEvent(stroke, KeyDirection::down);
+    for (const KeyStroke &stroke : chord)
+        addEvent(stroke, KeyDirection::up);
+    if (usesLevelThree(chord))
+        addPauses(levelThreePauses);
+}
+
+void ClipboardManager::addPauses(int count)
+{
+    for (int index = 0; index < count; ++index)
+        m_run->steps.append(Step{{}, {}, true});
+}
+
+void ClipboardManager::addEvent(const KeyStroke &stroke, KeyDirection direction)
+{
+    m_run->steps.append(Step{stroke, direction, false});
+    addPauses(1);
+}
+
+bool ClipboardManager::step()
+{
+    while (m_run && m_run->next < m_run->steps.size()) {
+        const Step &next = m_run->steps.at(m_run->next++);
+        if (next.isPause) {
+            m_injector.pause(pauseAfterEachEvent);
+            return true;
+        }
+        m_injector.post(next.stroke, next.direction);
+    }
+    return false;
+}
+
+void ClipboardManager::finishRun()
+{
+    m_injector.endRun();
+    const std::unique_ptr<Run> run = std::move(m_run);
+    QString result = typedText;
+    if (!run->skipped.isEmpty() && run->secret)
+        result = run->skipped.size() == 1 ? QStringLiteral("typed in app, but 1 character could not be typed")
+                                          : QStringLiteral("typed in app, but %1 characters could not be typed")
+                                                .arg(run->skipped.size());
+    else if (!run->skipped.isEmpty())
+        result = QStringLiteral("typed in app, but could not type: ") + run->skipped.join(u' ');
+    if (run->done)
+        run->done(result);
 }

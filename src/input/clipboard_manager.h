@@ -1,49 +1,77 @@
 #pragma once
 
 #include "input/key_map.h"
-#include "platform/key_injector.h"
 #include "platform/focus_handback.h"
+#include "platform/key_injector.h"
 #include "platform/key_stroke.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class FocusHandback;
 class LayoutProbe;
 class ShiftTracker;
 
-// Types into the game: learns once, from the layout active at start, which keys type each
-// character, then types texts and presses readable key combinations as key events, after
-// handing the keyboard focus back to the game.
+// Types into the game: learns from the active layout which keys type each character (again
+// whenever the layout changes), then types texts and presses readable key combinations as
+// key events, after handing the keyboard focus back to the game. A character the layout
+// lacks is typed through its dead keys, else on a spare key bound for the run; one that no
+// means types is skipped, and the answer says so.
 class ClipboardManager : public QObject {
     Q_OBJECT
 public:
-    // What typeText answers when it typed, and when no window could take the keys.
+    // What typeText answers when it typed everything, and when no window could take the keys.
     static inline const QString typedText = QStringLiteral("typed in app");
     static inline const QString notTypedText = QStringLiteral("not typed: no game window to type into");
 
     ClipboardManager(const LayoutProbe &layout, KeyInjector &injector, FocusHandback &focus,
                      QObject *parent = nullptr);
+    ~ClipboardManager() override;
 
     bool shiftPressed() const;
-    const KeyMap &keyMap() const { return m_keyMap; }
+    // The keys of the layout with Caps Lock off.
+    const KeyMap &keyMap();
     const QHash<QString, KeyStroke> &readableKeysMap() const { return m_readableKeysMap; }
 
-    // Types into the window that `target` accepts; logins pass FocusTarget::allowedApplication.
+    // Types into the window that `target` accepts, before it returns.
     QString typeText(const QString &text, FocusTarget target = FocusTarget::otherApplication);
+    // Types a stored login into an allowed application from the event loop, one key event at
+    // a time, so the overlay never stops drawing; `done` gets the answer, which never names
+    // the login's characters.
+    void typeLogin(const QString &login, std::function<void(const QString &result)> done);
     void pressKeys(const QString &readableKeys);
-    std::optional<KeyStroke> eventForKeyName(const QString &name) const;
+    std::optional<KeyStroke> eventForKeyName(const QString &name);
+
+    // The layout changed: its keys are learnt again (after the run in progress, if any).
+    void layoutChanged();
 
 private:
-    bool prepareToType(FocusTarget target);
-    void post(const KeyStroke &stroke, KeyDirection direction);
+    struct LayoutKeys;
+    struct Run;
 
+    const LayoutKeys &keys(bool capsLock);
+    bool startRun(FocusTarget target, std::function<void(const QString &)> done, bool secret);
+    void plan(const QString &text);
+    void addChord(const Chord &chord);
+    void addEvent(const KeyStroke &stroke, KeyDirection direction);
+    void addPauses(int count);
+    // Runs the steps up to and including the next pause; false when none are left.
+    bool step();
+    void continueInSlices();
+    void finishRun();
+
+    const LayoutProbe &m_layout;
     ShiftTracker *m_shiftTracker;
-    KeyMap m_keyMap;
+    std::array<std::unique_ptr<LayoutKeys>, 2> m_keys; // by Caps Lock off, on
     QHash<QString, KeyStroke> m_readableKeysMap;
     KeyInjector &m_injector;
     FocusHandback &m_focus;
+    std::unique_ptr<Run> m_run;
+    bool m_layoutChanged = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -34,19 +35,19 @@ bool contains(const Codes &codes, std::uint16_t code)
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-QList<KeyStroke> strokesFor(const KeyStroke &mainKey)
+Chord chordFor(const KeyStroke &mainKey, std::optional<std::uint16_t> levelThreeKey)
 {
-    QList<KeyStroke> strokes{mainKey};
+    Chord strokes{mainKey};
     if (mainKey.hasFlag(KeyFlags::shift))
         strokes.append({VirtualKey::shift, 0});
     if (mainKey.hasFlag(KeyFlags::control))
         strokes.append({VirtualKey::control, 0});
     if (mainKey.hasFlag(KeyFlags::option))
-        strokes.append({VirtualKey::rightOption, 0});
+        strokes.append({levelThreeKey.value_or(VirtualKey::rightOption), 0});
     return strokes;
 }
 
-void store(KeyMap &keyMap, const QString &key, const QList<KeyStroke> &strokes)
+void store(KeyMap &keyMap, const QString &key, const Chord &strokes)
 {
     const auto stored = keyMap.constFind(key);
     // "=" takes the last combination found, whatever its length.
@@ -54,26 +55,86 @@ void store(KeyMap &keyMap, const QString &key, const QList<KeyStroke> &strokes)
         keyMap.insert(key, strokes);
 }
 
+// Every key and modifier set the scan tries, in its order, with what the layout says of it.
+template <typename Visit>
+void scanKeys(bool capsLock, Visit visit)
+{
+    const std::uint64_t lock = capsLock ? KeyFlags::capsLock : 0;
+    for (std::uint16_t keyCode = 0; keyCode <= 127; ++keyCode) {
+        if (contains(skippedKeyCodes, keyCode))
+            continue;
+        for (const std::uint64_t modifiers : modifierSets)
+            visit(KeyStroke{keyCode, modifiers | lock | KeyFlags::nonCoalesced});
+    }
+}
+
 } // namespace
 
-KeyMap scanKeyMap(const LayoutProbe &layout)
+KeyMap scanKeyMap(const LayoutProbe &layout, bool capsLock)
 {
     KeyMap keyMap{
         {QStringLiteral("\n"), {{VirtualKey::keypadEnter, 0}}},
         {QStringLiteral("\t"), {{VirtualKey::tab, 0}}},
     };
-    for (std::uint16_t keyCode = 0; keyCode <= 127; ++keyCode) {
-        QString baseText;
-        for (const std::uint64_t modifiers : modifierSets) {
-            const KeyStroke mainKey{keyCode, modifiers | KeyFlags::nonCoalesced};
-            const QString characters = layout.characters(mainKey);
-            if (characters.isEmpty() || characters == baseText || contains(skippedKeyCodes, keyCode))
+    const auto levelThreeKey = layout.levelThreeKey();
+    std::uint16_t baseKeyCode = VirtualKey::none;
+    QString baseText;
+    scanKeys(capsLock, [&](const KeyStroke &mainKey) {
+        if (mainKey.keyCode != baseKeyCode) {
+            baseKeyCode = mainKey.keyCode;
+            baseText.clear();
+        }
+        const QString characters = layout.characters(mainKey);
+        if (characters.isEmpty() || characters == baseText)
+            return;
+        if (baseText.isEmpty())
+            baseText = characters;
+        const bool keypad = contains(keypadKeyCodes, mainKey.keyCode);
+        store(keyMap, keypad ? characters + QStringLiteral(" [NUM]") : characters, chordFor(mainKey, levelThreeKey));
+    });
+    return keyMap;
+}
+
+KeyMap scanDeadKeys(const LayoutProbe &layout, bool capsLock)
+{
+    KeyMap deadKeys;
+    const auto levelThreeKey = layout.levelThreeKey();
+    scanKeys(capsLock, [&](const KeyStroke &mainKey) {
+        const QString accent = layout.deadKeyCharacter(mainKey);
+        const auto stored = deadKeys.constFind(accent);
+        const Chord chord = chordFor(mainKey, levelThreeKey);
+        if (!accent.isEmpty() && (stored == deadKeys.cend() || chord.size() < stored->size()))
+            deadKeys.insert(accent, chord);
+    });
+    return deadKeys;
+}
+
+DeadKeySequences scanDeadKeySequences(const LayoutProbe &layout, const KeyMap &keyMap, const KeyMap &deadKeys)
+{
+    // In a fixed order, so equal sequences always resolve alike.
+    QStringList nextKeys = keyMap.keys();
+    nextKeys.sort();
+    QStringList accents = deadKeys.keys();
+    accents.sort();
+    QList<Chord> followers;
+    for (const QString &key : nextKeys) {
+        if (!key.endsWith(QStringLiteral(" [NUM]")) && key != QStringLiteral("\n") && key != QStringLiteral("\t"))
+            followers.append(keyMap.value(key));
+    }
+    for (const QString &accent : accents)
+        followers.append(deadKeys.value(accent));
+
+    DeadKeySequences sequences;
+    for (const QString &accent : accents) {
+        const Chord &deadKey = deadKeys[accent];
+        for (const Chord &next : followers) {
+            const QString character = layout.composed(deadKey.first(), next.first());
+            if (character.isEmpty() || keyMap.contains(character))
                 continue;
-            if (baseText.isEmpty())
-                baseText = characters;
-            const QString key = contains(keypadKeyCodes, keyCode) ? characters + QStringLiteral(" [NUM]") : characters;
-            store(keyMap, key, strokesFor(mainKey));
+            const auto stored = sequences.constFind(character);
+            if (stored == sequences.cend() || deadKey.size() + next.size() < stored->at(0).size() + stored->at(1).size())
+                sequences.insert(character, {deadKey, next});
         }
     }
-    return keyMap;
+    return sequences;
 }

@@ -2,16 +2,14 @@
 
 #include "input/local_key_monitor.h"
 #include "platform/global_key_monitor.h"
-
-#include <QGuiApplication>
+#include "platform/xkb_layout_watch.h"
 
 #include <cstdio>
 
 namespace {
 
-std::unique_ptr<XkbLayoutProbe> liveLayout()
+std::unique_ptr<XkbLayoutProbe> liveLayout(const X11Connection &connection)
 {
-    const X11Connection connection;
     if (auto layout = XkbLayoutProbe::fromDisplay(connection))
         return layout;
     // Without a display there is nothing to type into; xkbcommon's default layout keeps the
@@ -24,20 +22,27 @@ std::unique_ptr<XkbLayoutProbe> liveLayout()
 KeyboardServices::KeyboardServices(const FrontAppTracker &tracker, std::function<bool(const QString &)> isAllowed,
                                    QObject *parent)
     : QObject(parent),
-      m_layout(liveLayout()),
+      m_layoutWatch(new XkbLayoutWatch(this)),
+      m_layout(liveLayout(m_layoutWatch->connection())),
       m_injector(&m_ownEvents),
       m_focus(tracker, std::move(isAllowed)),
       m_clipboardManager(new ClipboardManager(*m_layout, m_injector, m_focus, this))
 {
-    auto *globalMonitor = new GlobalKeyMonitor(m_ownEvents, this);
-    if (!globalMonitor->isActive())
-        std::puts("Global hotkeys unavailable: the X server offers no XInput 2.1");
-    // The display reports every key; those that went to our own window come through the
-    // local monitor, so they count once.
-    connect(globalMonitor, &GlobalKeyMonitor::keyReleased, this, [this](const KeyEvent &event) {
-        if (!QGuiApplication::focusWindow())
-            emit keyReleased(event);
+    auto *globalMonitor = new GlobalKeyMonitor(m_ownEvents, *m_layout, this);
+    connect(m_layoutWatch, &XkbLayoutWatch::changed, this, [this, globalMonitor] {
+        if (!m_layout->reload(m_layoutWatch->connection()))
+            return;
+        m_clipboardManager->layoutChanged();
+        globalMonitor->layoutChanged();
+        emit layoutChanged();
     });
+    // The display reports every key, those of our own windows too; only without it do the
+    // keys of our windows come from the application's own events.
+    if (globalMonitor->isActive()) {
+        connect(globalMonitor, &GlobalKeyMonitor::keyReleased, this, &KeyboardServices::keyReleased);
+        return;
+    }
+    std::puts("Global hotkeys unavailable: the X server offers no XInput 2.1");
     auto *localMonitor = new LocalKeyMonitor(*m_layout, this);
     connect(localMonitor, &LocalKeyMonitor::keyReleased, this, &KeyboardServices::keyReleased);
 }

@@ -13,10 +13,12 @@
 #include <memory>
 
 class FrontAppTracker;
+class XkbLayoutWatch;
 
-// The keyboard on the X display, wired once for the whole run: the layout active at start,
-// synthetic typing that hands the focus back to the game (an allowed application first),
-// and one stream of key releases from other applications' windows and from ours.
+// The keyboard on the X display, wired once for the whole run: the active layout, followed
+// as it changes, synthetic typing that hands the focus back to the game (an allowed
+// application first), and one stream of key releases from other applications' windows and
+// from ours.
 class KeyboardServices : public QObject {
     Q_OBJECT
 public:
@@ -30,9 +32,12 @@ public:
 
 signals:
     void keyReleased(const KeyEvent &event);
+    // The key maps follow the layout of now.
+    void layoutChanged();
 
 private:
     OwnKeyEvents m_ownEvents;
+    XkbLayoutWatch *m_layoutWatch;
     std::unique_ptr<XkbLayoutProbe> m_layout;
     XTestKeyInjector m_injector;
     X11FocusHandback m_focus;

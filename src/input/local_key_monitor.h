@@ -2,12 +2,13 @@
 
 #include "platform/key_stroke.h"
 
+#include <QHash>
 #include <QObject>
 
 class LayoutProbe;
 
-// Reports every key release delivered to this application's windows and hands the event on
-// unchanged.
+// Reports every key release delivered to this application's windows, with the modifiers held
+// when the key went down, and hands the event on unchanged.
 class LocalKeyMonitor : public QObject {
     Q_OBJECT
 public:
@@ -21,4 +22,5 @@ protected:
 
 private:
     const LayoutProbe &m_layout;
+    QHash<quint32, quint32> m_modifiersAtPress; // by native key code
 };

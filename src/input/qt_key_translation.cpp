@@ -5,10 +5,11 @@
 
 #include <QKeyEvent>
 
-std::optional<KeyEvent> keyEventFromQt(const QKeyEvent &event, const LayoutProbe &layout)
+std::optional<KeyEvent> keyEventFromQt(const QKeyEvent &event, const LayoutProbe &layout,
+                                       std::optional<std::uint32_t> nativeModifiers)
 {
     const KeyEvent keyEvent = keyEventFromX(static_cast<std::uint8_t>(event.nativeScanCode()),
-                                            event.nativeModifiers(), layout);
+                                            nativeModifiers.value_or(event.nativeModifiers()), layout);
     if (VirtualKeyTable::isModifierKey(keyEvent.stroke.keyCode))
         return std::nullopt;
     return keyEvent;

@@ -6,7 +6,7 @@
 namespace {
 
 // The first rows of the pressable names: the keys that readable strings name by table.
-constexpr qsizetype keyNameTableSize = 29;
+constexpr qsizetype keyNameTableSize = 34;
 // Return and keypad Enter read alike; the variation selector keeps the arrow a text glyph.
 const QString returnName = QStringLiteral(u"↩\uFE0E");
 
@@ -90,13 +90,18 @@ const QList<KeyName> &ReadableKeys::pressableNames()
         {QStringLiteral(u"⇱"), 115},
         {QStringLiteral(u"⍐"), 116},
         {QStringLiteral(u"🅇"), 71},
+        {QStringLiteral("Insert"), VirtualKey::insert},
+        {QStringLiteral("Print"), VirtualKey::printScreen},
+        {QStringLiteral("Scroll Lock"), VirtualKey::scrollLock},
+        {QStringLiteral("Pause"), VirtualKey::pause},
+        {QStringLiteral("Menu"), VirtualKey::contextMenu},
         {returnName, VirtualKey::keypadEnter},
         {QStringLiteral(u"␣"), VirtualKey::space},
         {QStringLiteral(u"⌫"), VirtualKey::deleteKey},
         {QStringLiteral("ESC"), VirtualKey::escape},
         {QStringLiteral(u"⇧"), VirtualKey::shift},
         {QStringLiteral(u"⌃"), VirtualKey::control},
-        {QStringLiteral(u"⌥"), VirtualKey::rightOption},
+        {QStringLiteral(u"⌥"), VirtualKey::leftOption},
     };
     return names;
 }

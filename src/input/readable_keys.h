@@ -15,7 +15,8 @@ struct KeyName {
 
 namespace ReadableKeys {
 // Every name that can be pressed: the key-name table first (F-keys, arrows, navigation,
-// keypad Clear), then Return, Space, Delete, Escape and the Shift, Control and Option keys.
+// keypad Clear, the PC keys Insert, Print, Scroll Lock, Pause and Menu), then Return, Space,
+// Delete, Escape and the Shift, Control and Option (left Alt) keys.
 const QList<KeyName> &pressableNames();
 // The single space: no combination assigned.
 inline const QString unbound = QStringLiteral(" ");

@@ -12,6 +12,7 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <algorithm>
+#include <map>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -77,23 +78,21 @@ struct GlobalKeyMonitor::Display {
     X11Connection connection;
     std::uint8_t inputOpcode = 0;
     std::vector<xcb_input_device_id_t> xtestKeyboards;
-    std::unique_ptr<XkbLayoutProbe> layout;
     State state{nullptr, &xkb_state_unref};
+    // The keys that are down, with the modifiers held when each went down.
+    std::map<std::uint8_t, std::uint32_t> pressed;
 };
 
-GlobalKeyMonitor::GlobalKeyMonitor(OwnKeyEvents &ownEvents, QObject *parent)
-    : QObject(parent), m_ownEvents(ownEvents), m_display(std::make_unique<Display>())
+GlobalKeyMonitor::GlobalKeyMonitor(OwnKeyEvents &ownEvents, const XkbLayoutProbe &layout, QObject *parent)
+    : QObject(parent), m_ownEvents(ownEvents), m_layout(layout), m_display(std::make_unique<Display>())
 {
     const X11Connection &connection = m_display->connection;
-    if (!connection.isOpen() || !supportsRawEventsDuringGrabs(connection))
+    if (!connection.isOpen() || !supportsRawEventsDuringGrabs(connection)
+        || !xkb_x11_setup_xkb_extension(connection.get(), XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                        XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
+                                        nullptr, nullptr, nullptr, nullptr))
         return;
-    m_display->layout = XkbLayoutProbe::fromDisplay(connection);
-    if (!m_display->layout)
-        return;
-    // Modifier state is followed from the raw events themselves, starting from the
-    // server's state now (Caps Lock may already be on).
-    m_display->state.reset(xkb_x11_state_new_from_device(
-        m_display->layout->keymap(), connection.get(), xkb_x11_get_core_keyboard_device_id(connection.get())));
+    layoutChanged();
     if (!m_display->state)
         return;
     m_display->inputOpcode = xcb_get_extension_data(connection.get(), &xcb_input_id)->major_opcode;
@@ -107,7 +106,21 @@ GlobalKeyMonitor::~GlobalKeyMonitor() = default;
 
 bool GlobalKeyMonitor::isActive() const
 {
-    return m_display->state != nullptr;
+    return m_display->inputOpcode != 0;
+}
+
+// Modifier state is followed from the raw events themselves, starting from the server's
+// state now (Caps Lock may already be on).
+void GlobalKeyMonitor::layoutChanged()
+{
+    const X11Connection &connection = m_display->connection;
+    if (!connection.isOpen())
+        return;
+    State state(xkb_x11_state_new_from_device(m_layout.keymap(), connection.get(),
+                                              xkb_x11_get_core_keyboard_device_id(connection.get())),
+                &xkb_state_unref);
+    if (state)
+        m_display->state = std::move(state);
 }
 
 void GlobalKeyMonitor::readEvents()
@@ -128,11 +141,21 @@ void GlobalKeyMonitor::handleRawKey(const xcb_input_raw_key_press_event_t &event
     const auto key = static_cast<std::uint8_t>(event.detail);
     const bool synthetic = std::ranges::find(display.xtestKeyboards, event.sourceid) != display.xtestKeyboards.end();
     const bool own = synthetic && m_ownEvents.consume(key, press);
-    // Every key counts for the modifier state; a release reports the state it ends.
+    // Every key counts for the modifier state.
     const std::uint32_t modifiers = coreState(display.state.get());
     xkb_state_update_key(display.state.get(), key, press ? XKB_KEY_DOWN : XKB_KEY_UP);
     const auto virtualKeyCode = VirtualKeyTable::virtualKeyCode(key);
-    const bool modifierKey = virtualKeyCode && VirtualKeyTable::isModifierKey(*virtualKeyCode);
-    if (!press && !own && !modifierKey)
-        emit keyReleased(keyEventFromX(key, modifiers, *display.layout));
+    if ((virtualKeyCode && VirtualKeyTable::isModifierKey(*virtualKeyCode)) || own)
+        return;
+    // A key held down repeats its press, not its release: the first press counts.
+    if (press) {
+        display.pressed.try_emplace(key, modifiers);
+        return;
+    }
+    const auto pressed = display.pressed.find(key);
+    if (pressed == display.pressed.end())
+        return;
+    const std::uint32_t heldWhenPressed = pressed->second;
+    display.pressed.erase(pressed);
+    emit keyReleased(keyEventFromX(key, heldWhenPressed, m_layout));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -25,9 +26,19 @@ inline constexpr std::uint16_t space = 49;
 inline constexpr std::uint16_t deleteKey = 51;
 inline constexpr std::uint16_t escape = 53;
 inline constexpr std::uint16_t shift = 56;
+inline constexpr std::uint16_t leftOption = 58;
 inline constexpr std::uint16_t control = 59;
 inline constexpr std::uint16_t rightOption = 61;
 inline constexpr std::uint16_t keypadEnter = 76;
+inline constexpr std::uint16_t contextMenu = 110;
+inline constexpr std::uint16_t insert = 114;
+// Keys of PC keyboards that have no code of their own among the numbered keys.
+inline constexpr std::uint16_t printScreen = 128;
+inline constexpr std::uint16_t scrollLock = 129;
+inline constexpr std::uint16_t pause = 130;
+// Keys known only by their X key code (the level-3 key of some keymaps, a spare key bound
+// for one character): this base plus the X key code.
+inline constexpr std::uint16_t xKeyCodeBase = 0x1000;
 // A key that has no virtual key code (it is in none of the tables).
 inline constexpr std::uint16_t none = 0xFFFF;
 } // namespace VirtualKey
@@ -40,6 +51,10 @@ struct KeyStroke {
     bool hasFlag(std::uint64_t flag) const { return (flags & flag) != 0; }
     friend bool operator==(const KeyStroke &, const KeyStroke &) = default;
 };
+
+// The keys that type one character: the main key with the chord's flags first, then the
+// modifier keys to hold.
+using Chord = QList<KeyStroke>;
 
 // A key event as a key monitor reports it: the stroke and the characters the key types
 // with no modifier applied (empty when it types nothing).

@@ -1,5 +1,7 @@
 #include "platform/virtual_key_table.h"
 
+#include "platform/key_stroke.h"
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -136,6 +138,9 @@ constexpr std::array keyPairs{
     KeyPair{124, fromEvdev(106)}, // right arrow
     KeyPair{125, fromEvdev(108)}, // down arrow
     KeyPair{126, fromEvdev(103)}, // up arrow
+    KeyPair{VirtualKey::printScreen, fromEvdev(99)},
+    KeyPair{VirtualKey::scrollLock, fromEvdev(70)},
+    KeyPair{VirtualKey::pause, fromEvdev(119)},
 };
 
 bool contains(std::initializer_list<std::uint16_t> codes, std::uint16_t code)
@@ -151,6 +156,8 @@ namespace VirtualKeyTable {
 
 std::optional<std::uint8_t> xKeyCode(std::uint16_t virtualKeyCode)
 {
+    if (virtualKeyCode >= VirtualKey::xKeyCodeBase && virtualKeyCode <= VirtualKey::xKeyCodeBase + 255)
+        return static_cast<std::uint8_t>(virtualKeyCode - VirtualKey::xKeyCodeBase);
     const auto found = std::find_if(keyPairs.begin(), keyPairs.end(), [&](const KeyPair &pair) {
         return pair.virtualKeyCode == virtualKeyCode;
     });
@@ -166,6 +173,11 @@ std::optional<std::uint16_t> virtualKeyCode(std::uint8_t xKeyCode)
     if (found == keyPairs.end())
         return std::nullopt;
     return found->virtualKeyCode;
+}
+
+std::uint16_t forXKeyCode(std::uint8_t xKeyCode)
+{
+    return virtualKeyCode(xKeyCode).value_or(VirtualKey::xKeyCodeBase + xKeyCode);
 }
 
 bool isModifierKey(std::uint16_t virtualKeyCode)
@@ -184,7 +196,8 @@ bool carriesFunctionFlag(std::uint16_t virtualKeyCode)
 {
     return isArrow(virtualKeyCode)
         || contains({122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105, 107, 113, 106,
-                     64, 79, 80, 90, 114, 115, 116, 117, 119, 121},
+                     64, 79, 80, 90, 114, 115, 116, 117, 119, 121, VirtualKey::printScreen,
+                     VirtualKey::scrollLock, VirtualKey::pause},
                     virtualKeyCode);
 }
 

@@ -10,6 +10,8 @@ namespace VirtualKeyTable {
 
 std::optional<std::uint8_t> xKeyCode(std::uint16_t virtualKeyCode);
 std::optional<std::uint16_t> virtualKeyCode(std::uint8_t xKeyCode);
+// The virtual key code of an X key, or the code that names it by its X key code alone.
+std::uint16_t forXKeyCode(std::uint8_t xKeyCode);
 
 // Shift, Control, Option, Command, Caps Lock and Function: they change the modifier state
 // and are never reported or captured as keys of their own.

@@ -15,6 +15,7 @@ struct ModifierMapping {
 };
 
 // Mod1 is Alt, Mod4 Super and Mod5 the level-3 shift (AltGr) in the keymaps of X servers.
+// Mod2 (Num Lock) adds nothing.
 constexpr std::array modifierMappings{
     ModifierMapping{XCB_MOD_MASK_SHIFT, KeyFlags::shift},
     ModifierMapping{XCB_MOD_MASK_LOCK, KeyFlags::capsLock},
@@ -33,16 +34,19 @@ KeyEvent keyEventFromX(std::uint8_t xKeyCode, std::uint32_t coreState, const Lay
         if (coreState & mapping.coreMask)
             event.stroke.flags |= mapping.flag;
     }
-    const auto virtualKeyCode = VirtualKeyTable::virtualKeyCode(xKeyCode);
-    if (!virtualKeyCode) {
-        event.stroke.keyCode = VirtualKey::none;
-        return event;
-    }
-    event.stroke.keyCode = *virtualKeyCode;
-    if (VirtualKeyTable::carriesNumericPadFlag(*virtualKeyCode))
+    const std::uint16_t virtualKeyCode = VirtualKeyTable::forXKeyCode(xKeyCode);
+    event.stroke.keyCode = virtualKeyCode;
+    if (VirtualKeyTable::carriesNumericPadFlag(virtualKeyCode))
         event.stroke.flags |= KeyFlags::numericPad;
-    if (VirtualKeyTable::carriesFunctionFlag(*virtualKeyCode))
+    if (VirtualKeyTable::carriesFunctionFlag(virtualKeyCode))
         event.stroke.flags |= KeyFlags::function;
-    event.charactersIgnoringModifiers = layout.characters(KeyStroke{*virtualKeyCode, 0});
+    // A dead key is named by its accent, a key that types nothing by its symbol, so no two
+    // keys read alike.
+    const KeyStroke plain{virtualKeyCode, 0};
+    event.charactersIgnoringModifiers = layout.characters(plain);
+    if (event.charactersIgnoringModifiers.isEmpty())
+        event.charactersIgnoringModifiers = layout.deadKeyCharacter(plain);
+    if (event.charactersIgnoringModifiers.isEmpty())
+        event.charactersIgnoringModifiers = layout.symbolName(plain);
     return event;
 }

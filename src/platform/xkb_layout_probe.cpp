@@ -4,29 +4,36 @@
 #include "platform/x11_connection.h"
 
 #include <xcb/xinput.h>
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <array>
+#include <clocale>
 #include <string_view>
 
 namespace {
 
-struct HeldModifier {
-    std::uint64_t flag;
-    std::uint16_t virtualKeyCode;
-};
-
-// Control is not among them: a Control chord types nothing (see characters()).
-constexpr std::array heldModifiers{
-    HeldModifier{KeyFlags::shift, VirtualKey::shift},
-    HeldModifier{KeyFlags::option, VirtualKey::rightOption},
-};
-
 constexpr std::uint16_t keypadClearNumLock = 71;
 
-using Context = std::unique_ptr<xkb_context, decltype(&xkb_context_unref)>;
-using State = std::unique_ptr<xkb_state, decltype(&xkb_state_unref)>;
+using State = std::unique_ptr<xkb_state, void (*)(xkb_state *)>;
+using ComposeState = std::unique_ptr<xkb_compose_state, decltype(&xkb_compose_state_unref)>;
+
+struct DeadKey {
+    xkb_keysym_t keysym;
+    const char16_t *accent;
+};
+
+// The accent each common dead key puts on a letter, as its own spacing character.
+constexpr std::array deadKeys{
+    DeadKey{XKB_KEY_dead_grave, u"`"},       DeadKey{XKB_KEY_dead_acute, u"´"},
+    DeadKey{XKB_KEY_dead_circumflex, u"^"},  DeadKey{XKB_KEY_dead_tilde, u"~"},
+    DeadKey{XKB_KEY_dead_macron, u"¯"},      DeadKey{XKB_KEY_dead_breve, u"˘"},
+    DeadKey{XKB_KEY_dead_abovedot, u"˙"},    DeadKey{XKB_KEY_dead_diaeresis, u"¨"},
+    DeadKey{XKB_KEY_dead_abovering, u"°"},   DeadKey{XKB_KEY_dead_doubleacute, u"˝"},
+    DeadKey{XKB_KEY_dead_caron, u"ˇ"},       DeadKey{XKB_KEY_dead_cedilla, u"¸"},
+    DeadKey{XKB_KEY_dead_ogonek, u"˛"},
+};
 
 // Synthetic key events are read with the keymap of the XTEST keyboard that is attached to
 // the core keyboard; setxkbmap and the desktop's layout switcher update it with the rest.
@@ -47,70 +54,192 @@ std::int32_t xtestKeyboardOf(const X11Connection &connection, std::int32_t coreK
     return coreKeyboard;
 }
 
-} // namespace
+// The toolkits take their compose rules from the character type of the locale in use.
+const char *composeLocale()
+{
+    const char *locale = std::setlocale(LC_CTYPE, nullptr);
+    return locale ? locale : "C";
+}
 
-std::unique_ptr<XkbLayoutProbe> XkbLayoutProbe::fromDisplay(const X11Connection &connection)
+bool typesOnly(xkb_keymap *keymap, xkb_keycode_t key, xkb_layout_index_t layout, xkb_keysym_t wanted)
+{
+    const xkb_keysym_t *symbols = nullptr;
+    return xkb_keymap_key_get_syms_by_level(keymap, key, layout, 0, &symbols) == 1 && symbols[0] == wanted;
+}
+
+// The key that shifts to level 3 in the active layout. A key that does so in every layout
+// of the keymap comes first: Wine reads a key by its first layout, where the right Alt of a
+// two-layout keymap may be plain Alt.
+std::optional<std::uint8_t> findLevelThreeKey(xkb_keymap *keymap, xkb_layout_index_t active)
+{
+    std::optional<std::uint8_t> inActiveLayout;
+    for (xkb_keycode_t key = xkb_keymap_min_keycode(keymap); key <= xkb_keymap_max_keycode(keymap) && key <= 255;
+         ++key) {
+        if (!typesOnly(keymap, key, active, XKB_KEY_ISO_Level3_Shift))
+            continue;
+        bool everyLayout = true;
+        for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts_for_key(keymap, key); ++layout)
+            everyLayout = everyLayout && typesOnly(keymap, key, layout, XKB_KEY_ISO_Level3_Shift);
+        if (everyLayout)
+            return static_cast<std::uint8_t>(key);
+        if (!inActiveLayout)
+            inActiveLayout = static_cast<std::uint8_t>(key);
+    }
+    return inActiveLayout;
+}
+
+struct LoadedKeymap {
+    xkb_keymap *keymap = nullptr;
+    std::uint32_t layoutIndex = 0;
+};
+
+LoadedKeymap loadFromDisplay(xkb_context *context, const X11Connection &connection)
 {
     if (!connection.isOpen()
         || !xkb_x11_setup_xkb_extension(connection.get(), XKB_X11_MIN_MAJOR_XKB_VERSION,
                                         XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
                                         nullptr, nullptr, nullptr, nullptr))
-        return nullptr;
+        return {};
     const std::int32_t coreKeyboard = xkb_x11_get_core_keyboard_device_id(connection.get());
     const std::int32_t device = xtestKeyboardOf(connection, coreKeyboard);
-    Context context(xkb_context_new(XKB_CONTEXT_NO_FLAGS), &xkb_context_unref);
-    xkb_keymap *keymap = xkb_x11_keymap_new_from_device(context.get(), connection.get(), device,
+    xkb_keymap *keymap = xkb_x11_keymap_new_from_device(context, connection.get(), device,
                                                         XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (!keymap)
-        return nullptr;
+        return {};
     // The layout (group) in use is a property of the core keyboard's state.
     State state(xkb_x11_state_new_from_device(keymap, connection.get(), coreKeyboard), &xkb_state_unref);
-    const std::uint32_t layout = state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
-    return std::make_unique<XkbLayoutProbe>(keymap, layout);
+    return {keymap, state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0};
 }
 
-std::unique_ptr<XkbLayoutProbe> XkbLayoutProbe::fromNames(const char *layout, const char *variant)
+} // namespace
+
+XkbLayoutProbe::XkbLayoutProbe()
+    : m_context(xkb_context_new(XKB_CONTEXT_NO_FLAGS)),
+      m_composeTable(xkb_compose_table_new_from_locale(m_context, composeLocale(), XKB_COMPOSE_COMPILE_NO_FLAGS))
 {
-    Context context(xkb_context_new(XKB_CONTEXT_NO_FLAGS), &xkb_context_unref);
+}
+
+std::unique_ptr<XkbLayoutProbe> XkbLayoutProbe::fromDisplay(const X11Connection &connection)
+{
+    std::unique_ptr<XkbLayoutProbe> probe(new XkbLayoutProbe);
+    return probe->reload(connection) ? std::move(probe) : nullptr;
+}
+
+std::unique_ptr<XkbLayoutProbe> XkbLayoutProbe::fromNames(const char *layout, const char *variant,
+                                                          std::uint32_t layoutIndex)
+{
+    std::unique_ptr<XkbLayoutProbe> probe(new XkbLayoutProbe);
     const xkb_rule_names names{"evdev", "pc105", layout, variant, ""};
-    xkb_keymap *keymap = xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_keymap *keymap = xkb_keymap_new_from_names(probe->m_context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (!keymap)
         return nullptr;
-    return std::make_unique<XkbLayoutProbe>(keymap, 0);
-}
-
-XkbLayoutProbe::XkbLayoutProbe(xkb_keymap *keymap, std::uint32_t layoutIndex)
-    : m_keymap(keymap), m_layoutIndex(layoutIndex)
-{
+    probe->take(keymap, layoutIndex);
+    return probe;
 }
 
 XkbLayoutProbe::~XkbLayoutProbe()
 {
     xkb_keymap_unref(m_keymap);
+    xkb_compose_table_unref(m_composeTable);
+    xkb_context_unref(m_context);
+}
+
+bool XkbLayoutProbe::reload(const X11Connection &connection)
+{
+    const LoadedKeymap loaded = loadFromDisplay(m_context, connection);
+    if (!loaded.keymap)
+        return false;
+    take(loaded.keymap, loaded.layoutIndex);
+    return true;
+}
+
+void XkbLayoutProbe::take(xkb_keymap *keymap, std::uint32_t layoutIndex)
+{
+    xkb_keymap_unref(m_keymap);
+    m_keymap = keymap;
+    m_layoutIndex = layoutIndex;
+    m_levelThreeKey = findLevelThreeKey(keymap, layoutIndex);
+}
+
+State XkbLayoutProbe::stateFor(const KeyStroke &stroke) const
+{
+    State state(xkb_state_new(m_keymap), &xkb_state_unref);
+    const xkb_mod_index_t caps = xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_CAPS);
+    const bool capsLocked = stroke.hasFlag(KeyFlags::capsLock) && caps != XKB_MOD_INVALID;
+    xkb_state_update_mask(state.get(), 0, 0, capsLocked ? 1u << caps : 0, 0, 0, m_layoutIndex);
+    // The keypad types its digits, as with Num Lock on (a keypad without Num Lock types none).
+    const xkb_keycode_t numLock = *VirtualKeyTable::xKeyCode(keypadClearNumLock);
+    xkb_state_update_key(state.get(), numLock, XKB_KEY_DOWN);
+    xkb_state_update_key(state.get(), numLock, XKB_KEY_UP);
+    if (stroke.hasFlag(KeyFlags::shift))
+        xkb_state_update_key(state.get(), *VirtualKeyTable::xKeyCode(VirtualKey::shift), XKB_KEY_DOWN);
+    if (stroke.hasFlag(KeyFlags::option) && m_levelThreeKey)
+        xkb_state_update_key(state.get(), *m_levelThreeKey, XKB_KEY_DOWN);
+    return state;
+}
+
+std::uint32_t XkbLayoutProbe::keysym(const KeyStroke &stroke) const
+{
+    const auto key = VirtualKeyTable::xKeyCode(stroke.keyCode);
+    if (!key || stroke.hasFlag(KeyFlags::control) || (stroke.hasFlag(KeyFlags::option) && !m_levelThreeKey))
+        return XKB_KEY_NoSymbol;
+    return xkb_state_key_get_one_sym(stateFor(stroke).get(), *key);
 }
 
 QString XkbLayoutProbe::characters(const KeyStroke &stroke) const
 {
     // A key pressed with Control is a shortcut on X: text fields, toolkits and Wine's
     // keyboard translation drop its characters, so it types nothing.
-    if (stroke.hasFlag(KeyFlags::control))
-        return {};
     const auto key = VirtualKeyTable::xKeyCode(stroke.keyCode);
-    if (!key)
+    if (!key || stroke.hasFlag(KeyFlags::control) || (stroke.hasFlag(KeyFlags::option) && !m_levelThreeKey))
         return {};
-    State state(xkb_state_new(m_keymap), &xkb_state_unref);
-    xkb_state_update_mask(state.get(), 0, 0, 0, 0, 0, m_layoutIndex);
-    // The keypad types its digits, as with Num Lock on (a keypad without Num Lock types none).
-    const xkb_keycode_t numLock = *VirtualKeyTable::xKeyCode(keypadClearNumLock);
-    xkb_state_update_key(state.get(), numLock, XKB_KEY_DOWN);
-    xkb_state_update_key(state.get(), numLock, XKB_KEY_UP);
-    for (const HeldModifier &modifier : heldModifiers) {
-        if (stroke.hasFlag(modifier.flag))
-            xkb_state_update_key(state.get(), *VirtualKeyTable::xKeyCode(modifier.virtualKeyCode), XKB_KEY_DOWN);
-    }
     std::array<char, 64> text{};
-    const int length = xkb_state_key_get_utf8(state.get(), *key, text.data(), text.size());
+    const int length = xkb_state_key_get_utf8(stateFor(stroke).get(), *key, text.data(), text.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= text.size())
         return {};
     return QString::fromUtf8(text.data(), length);
+}
+
+QString XkbLayoutProbe::deadKeyCharacter(const KeyStroke &stroke) const
+{
+    const xkb_keysym_t symbol = keysym(stroke);
+    for (const DeadKey &dead : deadKeys) {
+        if (dead.keysym == symbol)
+            return QString::fromUtf16(dead.accent);
+    }
+    return {};
+}
+
+QString XkbLayoutProbe::symbolName(const KeyStroke &stroke) const
+{
+    const xkb_keysym_t symbol = keysym(stroke);
+    std::array<char, 64> name{};
+    if (symbol == XKB_KEY_NoSymbol || xkb_keysym_get_name(symbol, name.data(), name.size()) <= 0)
+        return {};
+    return QString::fromLatin1(name.data());
+}
+
+QString XkbLayoutProbe::composed(const KeyStroke &deadKey, const KeyStroke &next) const
+{
+    if (!m_composeTable)
+        return {};
+    ComposeState compose(xkb_compose_state_new(m_composeTable, XKB_COMPOSE_STATE_NO_FLAGS), &xkb_compose_state_unref);
+    xkb_compose_state_feed(compose.get(), keysym(deadKey));
+    if (xkb_compose_state_get_status(compose.get()) != XKB_COMPOSE_COMPOSING)
+        return {};
+    xkb_compose_state_feed(compose.get(), keysym(next));
+    if (xkb_compose_state_get_status(compose.get()) != XKB_COMPOSE_COMPOSED)
+        return {};
+    std::array<char, 64> text{};
+    const int length = xkb_compose_state_get_utf8(compose.get(), text.data(), text.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= text.size())
+        return {};
+    return QString::fromUtf8(text.data(), length);
+}
+
+std::optional<std::uint16_t> XkbLayoutProbe::levelThreeKey() const
+{
+    if (!m_levelThreeKey)
+        return std::nullopt;
+    return VirtualKeyTable::forXKeyCode(*m_levelThreeKey);
 }

@@ -1,24 +1,50 @@
 #include "platform/xtest_key_injector.h"
 
-#include "platform/own_key_events.h"
 #include "platform/virtual_key_table.h"
 
+#include <xcb/xinput.h>
 #include <xcb/xtest.h>
 // The XKB protocol header names a field "explicit".
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
+#include <array>
 #include <thread>
 
 namespace {
 
-using namespace std::chrono_literals;
+// The modifier rows of the core modifier map that change what a key types; Lock and Num Lock
+// (Mod2) are locks, not held keys.
+constexpr std::array heldModifierRows{0, 2, 3, 5, 6, 7}; // Shift, Control, Mod1, Mod3, Mod4, Mod5
 
-constexpr std::uint8_t heldModifierMask =
-    XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4 | XCB_MOD_MASK_5;
-// The user lets go of the keys of a Shift-click or of a hotkey within this time.
-constexpr auto heldModifierPatience = 1s;
+bool isDown(const xcb_query_keymap_reply_t &keymap, std::uint8_t key)
+{
+    return (keymap.keys[key / 8] >> (key % 8)) & 1;
+}
+
+void selectRawKeys(const X11Connection &connection)
+{
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+    xcb_input_xi_select_events(connection.get(), connection.root(), 1, &selection.head);
+}
+
+std::optional<std::uint32_t> keysymOf(const QString &character)
+{
+    const QList<uint> codePoints = character.toUcs4();
+    if (codePoints.size() != 1 || QChar::category(codePoints.first()) == QChar::Other_Control)
+        return std::nullopt;
+    const xkb_keysym_t keysym = xkb_utf32_to_keysym(codePoints.first());
+    if (keysym == XKB_KEY_NoSymbol)
+        return std::nullopt;
+    return keysym;
+}
 
 } // namespace
 
@@ -26,34 +52,65 @@ XTestKeyInjector::XTestKeyInjector(OwnKeyEvents *ownEvents) : m_ownEvents(ownEve
 {
     if (!m_connection.isOpen())
         return;
-    const auto test = takeReply(xcb_test_get_version_reply(
-        m_connection.get(), xcb_test_get_version(m_connection.get(), 2, 2), nullptr));
-    const auto keyboard = takeReply(xcb_xkb_use_extension_reply(
-        m_connection.get(), xcb_xkb_use_extension(m_connection.get(), 1, 0), nullptr));
+    xcb_connection_t *connection = m_connection.get();
+    const auto test = takeReply(xcb_test_get_version_reply(connection, xcb_test_get_version(connection, 2, 2), nullptr));
+    const auto keyboard = takeReply(
+        xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr));
+    const auto input = takeReply(
+        xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
     m_available = test && keyboard && keyboard->supported;
+    // Raw events tell when the user lets go of a modifier that a run let go of first.
+    if (m_available && input)
+        selectRawKeys(m_connection);
 }
 
-// The X server combines sent keys with the keys the user holds and with Caps Lock, where
-// a posted event on other systems carries its own modifiers. So a run waits for held
-// modifiers (the Shift of a Shift-click, the keys of a hotkey) to be let go and types with
-// Caps Lock released; otherwise a chat link or a password would arrive changed.
-void XTestKeyInjector::beginRun()
+// The X server combines sent keys with the keys the user holds, where a posted event on
+// other systems carries its own modifiers: a Shift-click's Shift or a hotkey's Control
+// would change a chat link or a password. So a run lets go of them and puts back the
+// ones the user still holds when it ends. Caps Lock stays as it is: lifting it would show
+// in the game as Caps Lock presses, so the keys are chosen to type through it.
+RunConditions XTestKeyInjector::beginRun()
 {
     if (!m_available)
-        return;
-    waitForHeldModifiersReleased();
+        return {};
+    const auto modifiers = takeReply(xcb_get_modifier_mapping_reply(
+        m_connection.get(), xcb_get_modifier_mapping(m_connection.get()), nullptr));
+    m_modifierKeys.clear();
+    if (modifiers) {
+        const xcb_keycode_t *keys = xcb_get_modifier_mapping_keycodes(modifiers.get());
+        for (const int row : heldModifierRows) {
+            for (int index = 0; index < modifiers->keycodes_per_modifier; ++index) {
+                if (const xcb_keycode_t key = keys[row * modifiers->keycodes_per_modifier + index])
+                    m_modifierKeys.push_back(key);
+            }
+        }
+    }
+    readKeyEvents();
+    letGoOfHeldModifiers();
     const auto state = takeReply(xcb_xkb_get_state_reply(
         m_connection.get(), xcb_xkb_get_state(m_connection.get(), XCB_XKB_ID_USE_CORE_KBD), nullptr));
-    m_capsLockReleased = state && (state->lockedMods & XCB_MOD_MASK_LOCK);
-    if (m_capsLockReleased)
-        setCapsLockLocked(false);
+    m_capsLock = state && (state->lockedMods & XCB_MOD_MASK_LOCK);
+    findSpareKeys();
+    return {m_capsLock};
 }
 
 void XTestKeyInjector::endRun()
 {
-    if (m_capsLockReleased)
-        setCapsLockLocked(true);
-    m_capsLockReleased = false;
+    if (!m_available)
+        return;
+    for (const std::uint8_t key : m_boundKeys)
+        bind(key, XKB_KEY_NoSymbol, XKB_KEY_NoSymbol);
+    m_boundKeys.clear();
+    m_bound.clear();
+    // Keys the run left down (none, unless a run was cut short) go up first.
+    for (const std::uint8_t key : std::set(m_heldBySelf))
+        send(key, false);
+    readKeyEvents();
+    for (const std::uint8_t key : m_heldByUser)
+        send(key, true);
+    m_heldByUser.clear();
+    m_heldBySelf.clear();
+    xcb_flush(m_connection.get());
 }
 
 void XTestKeyInjector::post(const KeyStroke &stroke, KeyDirection direction)
@@ -62,11 +119,10 @@ void XTestKeyInjector::post(const KeyStroke &stroke, KeyDirection direction)
     if (!m_available || !key)
         return;
     const bool press = direction == KeyDirection::down;
-    xcb_test_fake_input(m_connection.get(), press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, *key,
-                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(m_connection.get());
-    if (m_ownEvents)
-        m_ownEvents->sent(*key, press);
+    // A modifier the user pressed during the run is let go of before the next key.
+    if (press)
+        letGoOfHeldModifiers();
+    send(*key, press);
 }
 
 void XTestKeyInjector::pause(std::chrono::microseconds duration)
@@ -74,21 +130,105 @@ void XTestKeyInjector::pause(std::chrono::microseconds duration)
     std::this_thread::sleep_for(duration);
 }
 
-void XTestKeyInjector::waitForHeldModifiersReleased()
+void XTestKeyInjector::send(std::uint8_t key, bool press)
 {
-    const auto deadline = std::chrono::steady_clock::now() + heldModifierPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const auto state = takeReply(xcb_xkb_get_state_reply(
-            m_connection.get(), xcb_xkb_get_state(m_connection.get(), XCB_XKB_ID_USE_CORE_KBD), nullptr));
-        if (!state || (state->baseMods & heldModifierMask) == 0)
-            return;
-        std::this_thread::sleep_for(10ms);
+    xcb_test_fake_input(m_connection.get(), press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE,
+                        0, 0, 0);
+    xcb_flush(m_connection.get());
+    if (press)
+        m_heldBySelf.insert(key);
+    else
+        m_heldBySelf.erase(key);
+    m_sentNotSeen.sent(key, press);
+    if (m_ownEvents)
+        m_ownEvents->sent(key, press);
+}
+
+void XTestKeyInjector::letGoOfHeldModifiers()
+{
+    const auto keymap = takeReply(
+        xcb_query_keymap_reply(m_connection.get(), xcb_query_keymap(m_connection.get()), nullptr));
+    // Events sent before the reply are read now, so a release that came before is known.
+    readKeyEvents();
+    if (!keymap)
+        return;
+    for (const std::uint8_t key : m_modifierKeys) {
+        if (isDown(*keymap, key) && !m_heldBySelf.contains(key)) {
+            send(key, false);
+            m_heldByUser.insert(key);
+        }
     }
 }
 
-void XTestKeyInjector::setCapsLockLocked(bool locked)
+// A release that is not the run's own means the user let go of the key: it is not put back.
+void XTestKeyInjector::readKeyEvents()
 {
-    xcb_xkb_latch_lock_state(m_connection.get(), XCB_XKB_ID_USE_CORE_KBD, XCB_MOD_MASK_LOCK,
-                             locked ? XCB_MOD_MASK_LOCK : 0, 0, 0, 0, 0, 0);
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+        if ((event->response_type & 0x7f) == XCB_GE_GENERIC
+            && (generic->event_type == XCB_INPUT_RAW_KEY_PRESS || generic->event_type == XCB_INPUT_RAW_KEY_RELEASE)) {
+            const auto *raw = reinterpret_cast<const xcb_input_raw_key_press_event_t *>(event);
+            const auto key = static_cast<std::uint8_t>(raw->detail);
+            const bool press = generic->event_type == XCB_INPUT_RAW_KEY_PRESS;
+            if (!m_sentNotSeen.consume(key, press) && !press)
+                m_heldByUser.erase(key);
+        }
+        std::free(event);
+    }
+}
+
+// Keys of the keymap that type nothing and are none of the keys the key maps name.
+void XTestKeyInjector::findSpareKeys()
+{
+    m_spareKeys.clear();
+    const xcb_setup_t *setup = xcb_get_setup(m_connection.get());
+    const std::uint8_t first = setup->min_keycode;
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const auto mapping = takeReply(xcb_get_keyboard_mapping_reply(
+        m_connection.get(), xcb_get_keyboard_mapping(m_connection.get(), first, count), nullptr));
+    if (!mapping)
+        return;
+    m_keysymsPerKey = mapping->keysyms_per_keycode;
+    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    // From the top: the lowest key codes are ones some clients treat as special.
+    for (int index = count - 1; index >= 0; --index) {
+        const xcb_keysym_t *symbols = keysyms + index * m_keysymsPerKey;
+        const auto key = static_cast<std::uint8_t>(first + index);
+        if (std::all_of(symbols, symbols + m_keysymsPerKey, [](xcb_keysym_t symbol) { return symbol == 0; })
+            && !VirtualKeyTable::virtualKeyCode(key))
+            m_spareKeys.push_back(key);
+    }
+}
+
+std::optional<Chord> XTestKeyInjector::spareKeyFor(const QString &character)
+{
+    if (const auto bound = m_bound.constFind(character); bound != m_bound.cend())
+        return *bound;
+    const auto keysym = keysymOf(character);
+    if (!m_available || !keysym || m_boundKeys.size() >= m_spareKeys.size() || m_keysymsPerKey < 2)
+        return std::nullopt;
+    const std::uint8_t key = m_spareKeys.at(m_boundKeys.size());
+    const std::uint16_t virtualKeyCode = VirtualKey::xKeyCodeBase + key;
+    Chord chord{{virtualKeyCode, 0}};
+    const auto upper = keysymOf(character.toUpper());
+    // Caps Lock turns a lower-case letter of a key into its capital, unless Shift is held
+    // on a key whose two levels are the letter's two cases.
+    if (m_capsLock && upper && *upper != *keysym) {
+        bind(key, *keysym, *upper);
+        chord = {{virtualKeyCode, KeyFlags::shift}, {VirtualKey::shift, 0}};
+    } else {
+        bind(key, *keysym, *keysym);
+    }
+    m_boundKeys.push_back(key);
+    m_bound.insert(character, chord);
+    return chord;
+}
+
+void XTestKeyInjector::bind(std::uint8_t key, std::uint32_t lower, std::uint32_t upper)
+{
+    std::vector<xcb_keysym_t> keysyms(m_keysymsPerKey, XKB_KEY_NoSymbol);
+    keysyms[0] = lower;
+    keysyms[1] = upper;
+    xcb_change_keyboard_mapping(m_connection.get(), 1, key, m_keysymsPerKey, keysyms.data());
     xcb_flush(m_connection.get());
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/key_injector.h"
+#include "platform/own_key_events.h"
 #include "platform/x11_connection.h"
 
-class OwnKeyEvents;
+#include <QHash>
+
+#include <set>
+#include <vector>
 
 // Key events through the XTEST extension: the X server handles them as keyboard input and
 // delivers them to the focused window, the game included.
@@ -14,17 +18,33 @@ public:
 
     bool isAvailable() const { return m_available; }
 
-    void beginRun() override;
+    RunConditions beginRun() override;
     void endRun() override;
     void post(const KeyStroke &stroke, KeyDirection direction) override;
     void pause(std::chrono::microseconds duration) override;
+    std::optional<Chord> spareKeyFor(const QString &character) override;
 
 private:
-    void waitForHeldModifiersReleased();
-    void setCapsLockLocked(bool locked);
+    void send(std::uint8_t key, bool press);
+    void letGoOfHeldModifiers();
+    void readKeyEvents();
+    void findSpareKeys();
+    void bind(std::uint8_t key, std::uint32_t lower, std::uint32_t upper);
 
     X11Connection m_connection;
     OwnKeyEvents *m_ownEvents;
     bool m_available = false;
-    bool m_capsLockReleased = false;
+    // The modifier keys of the keyboard (Shift, Control, Alt, Super, level 3).
+    std::vector<std::uint8_t> m_modifierKeys;
+    // Keys this run holds down itself, and modifiers the user held that it let go of.
+    std::set<std::uint8_t> m_heldBySelf;
+    std::set<std::uint8_t> m_heldByUser;
+    // The raw key events of this connection that are this injector's own.
+    OwnKeyEvents m_sentNotSeen;
+    // Keys that type nothing, free to bind, and the characters bound in this run.
+    std::vector<std::uint8_t> m_spareKeys;
+    std::uint8_t m_keysymsPerKey = 0;
+    QHash<QString, Chord> m_bound;
+    std::vector<std::uint8_t> m_boundKeys;
+    bool m_capsLock = false;
 };

@@ -13,6 +13,7 @@
 #include "ui/remote_image_view.h"
 #include "ui/themed_label.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,7 @@ constexpr int lineSpacing = 6;
 constexpr qreal lfgOpacity = 0.6;
 constexpr qreal doneTintOpacity = 0.35;
 constexpr qreal checkShare = 0.6; // of the picture's side
+constexpr qreal donePictureOpacity = 0.45;
 
 QHBoxLayout *rowOf(QWidget *holder, int spacing)
 {
@@ -57,8 +59,12 @@ protected:
     }
 };
 
+// The picture faded under the check mark, which would not stand out on a golden emblem.
 QWidget *checkedPicture(QWidget *picture)
 {
+    auto *fade = new QGraphicsOpacityEffect(picture);
+    fade->setOpacity(donePictureOpacity);
+    picture->setGraphicsEffect(fade);
     auto *checked = new QWidget;
     auto *layout = new QGridLayout(checked);
     layout->setContentsMargins(0, 0, 0, 0);

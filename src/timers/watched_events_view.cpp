@@ -61,7 +61,10 @@ WatchedEventsView::WatchedEventsView(const Timeline &timeline, Preferences &pref
 
     auto *panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(new VerticalScroller(rows));
+    auto *scroller = new VerticalScroller(rows);
+    // The window is 250 x 60: the scroller takes what it is given, its rows scroll inside.
+    scroller->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    panelLayout->addWidget(scroller);
     m_panel->setGraphicsEffect(m_opacity);
 
     auto *layout = new QVBoxLayout(this);
@@ -96,8 +99,11 @@ void WatchedEventsView::refresh()
                    || (m_doneToday && m_doneToday->isHidden(occurrence->event));
         });
     }
+    const bool wasEmpty = isEmpty();
     showRows(watched);
     m_opacity->setOpacity(watched.isEmpty() ? 0.0 : shownOpacity);
+    if (isEmpty() != wasEmpty)
+        emit emptinessChanged(isEmpty());
 }
 
 void WatchedEventsView::showRows(const TimelineEventRefs &occurrences)

@@ -31,11 +31,16 @@ public:
                       const DoneToday *doneToday = nullptr, QWidget *parent = nullptr);
 
     qreal panelOpacity() const;
+    // No watched occurrence is in the window: the panel is fully transparent.
+    bool isEmpty() const { return m_shown.isEmpty(); }
     QList<QLabel *> rows() const { return m_rows; }
     int minutes() const { return m_minutes; }
 
     // Re-reads the clock and the timeline; the one-second tick calls it.
     void refresh();
+
+signals:
+    void emptinessChanged(bool empty);
 
 private:
     struct RowState {

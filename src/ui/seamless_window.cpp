@@ -1,6 +1,5 @@
 #include "ui/seamless_window.h"
 
-#include "platform/overlay_window_hints.h"
 #include "ui/theme.h"
 
 #include <QGuiApplication>
@@ -10,8 +9,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-SeamlessWindow::SeamlessWindow(QWidget *content, bool preventsActivation, bool show, const QRectF &frame)
-    : m_opaque(!OverlayWindowHints::compositingManagerRunning())
+SeamlessWindow::SeamlessWindow(QWidget *content, bool preventsActivation, bool show, const QRectF &frame,
+                               bool compositing)
+    : m_opaque(!compositing)
 {
     styleAsOverlay(*this, preventsActivation);
     auto *layout = new QVBoxLayout(this);
@@ -22,6 +22,30 @@ SeamlessWindow::SeamlessWindow(QWidget *content, bool preventsActivation, bool s
     setGeometry(screenGeometry(frame, screen ? screen->geometry().height() : 0));
     if (show)
         this->show();
+}
+
+void SeamlessWindow::setVacant(bool vacant)
+{
+    m_vacant = vacant;
+    map();
+}
+
+void SeamlessWindow::setVisible(bool visible)
+{
+    m_wanted = visible;
+    map();
+}
+
+void SeamlessWindow::map()
+{
+    const bool mapped = m_wanted && !(m_opaque && m_vacant);
+    // The window exists even while unmapped, where it would be, so the window manager and
+    // tools find it; a native window that was never shown does not follow the widget's geometry.
+    if (m_wanted && !mapped && isWindow()) {
+        winId();
+        windowHandle()->setGeometry(geometry());
+    }
+    QWidget::setVisible(mapped);
 }
 
 QRect SeamlessWindow::screenGeometry(const QRectF &frame, int screenHeight)

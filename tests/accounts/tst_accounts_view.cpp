@@ -118,7 +118,7 @@ void AccountsViewTest::emptyFieldsStoreAnEmptyName()
     QCOMPARE(reloaded(), (QMap<QString, QString>{{"", ""}}));
     QCOMPARE(view->listedNames(), QStringList{""});
     QTest::mouseClick(view->fillButton(""), Qt::LeftButton);
-    QCOMPARE(m_fixture->injector.events, m_fixture->eventsTyping("\t"));
+    QTRY_COMPARE(m_fixture->injector.events, m_fixture->eventsTyping("\t"));
 }
 
 void AccountsViewTest::fillTypesNameTabAndPasswordIntoTheGame()
@@ -126,7 +126,7 @@ void AccountsViewTest::fillTypesNameTabAndPasswordIntoTheGame()
     store({{"alice", "Hunter2!"}, {"bob", "pw"}});
     auto view = m_fixture->view();
     QTest::mouseClick(view->fillButton("alice"), Qt::LeftButton);
-    QCOMPARE(m_fixture->injector.events, m_fixture->eventsTyping("alice\tHunter2!"));
+    QTRY_COMPARE(m_fixture->injector.events, m_fixture->eventsTyping("alice\tHunter2!"));
     // Only the game's window may take a login, never whatever else was in front.
     QCOMPARE(m_fixture->focus.lastTarget, FocusTarget::allowedApplication);
 }
@@ -138,7 +138,7 @@ void AccountsViewTest::fillOfARemovedNameTypesNameAndTabOnly()
     // Taken out elsewhere; the page still shows the row it was built with.
     m_fixture->credentials.accounts.remove("bob");
     QTest::mouseClick(view->fillButton("bob"), Qt::LeftButton);
-    QCOMPARE(m_fixture->injector.events, m_fixture->eventsTyping("bob\t"));
+    QTRY_COMPARE(m_fixture->injector.events, m_fixture->eventsTyping("bob\t"));
 }
 
 void AccountsViewTest::fillWithoutAGameWindowTypesNothingAndNamesNoSecret()

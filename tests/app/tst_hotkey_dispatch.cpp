@@ -32,6 +32,8 @@ const KeyEvent escape{{VirtualKey::escape, 0}, QStringLiteral("\x1b")};
 const KeyEvent controlV{{VirtualKey::v, KeyFlags::control}, QStringLiteral("v")};
 const KeyEvent f6{{97, KeyFlags::function}, {}};
 const KeyEvent shiftF6{{97, KeyFlags::function | KeyFlags::shift}, {}};
+const KeyEvent capsLockF6{{97, KeyFlags::function | KeyFlags::capsLock}, {}};
+const KeyEvent capsLockControlV{{VirtualKey::v, KeyFlags::control | KeyFlags::capsLock}, QStringLiteral("v")};
 const KeyEvent space{{VirtualKey::space, 0}, QStringLiteral(" ")};
 
 } // namespace
@@ -78,6 +80,9 @@ void HotkeyDispatchTest::keyReleasesReact_data()
         << KeyEvents{f6, f6} << false << true << false << u"⌃ + F5"_qs
         << QStringList{"show", "update", "hide", "update"}
         << QStringList{"59↓", "96↓", "96↑", "59↑", "59↓", "96↓", "96↑", "59↑"};
+    QTest::newRow("Caps Lock never stops a match")
+        << KeyEvents{capsLockF6, capsLockControlV} << false << true << false << "F5"
+        << QStringList{"show", "update", "hide", "update"} << f5 + f5;
     QTest::newRow("matching is exact: Shift+F6 is not F6")
         << KeyEvents{shiftF6} << false << true << false << "F5" << QStringList{} << QStringList{};
     QTest::newRow("an action cam of spaces presses nothing")

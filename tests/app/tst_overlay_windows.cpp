@@ -36,7 +36,7 @@ private slots:
     {
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<bool>("visible");
-        QTest::addColumn<QList<bool>>("shown"); // icon, strip, main, watched
+        QTest::addColumn<QList<bool>>("shown"); // icon, strip, main, watched (asked for: see below)
         QTest::newRow("game in front, overlay off") << true << false << QList<bool>{true, true, false, true};
         QTest::newRow("game in front, overlay on") << true << true << QList<bool>{true, true, true, false};
         QTest::newRow("other in front, overlay off") << false << false << QList<bool>{false, false, false, false};
@@ -86,6 +86,19 @@ private slots:
         QVERIFY(m_observer->isAllowed());
     }
 
+    // No event is watched and this display has no compositor: the window asked for is not
+    // mapped, so no dark box covers the game; it maps once its content has something to show.
+    void anEmptyWatchedWindowStaysUnmappedWithoutACompositor()
+    {
+        ForeignWindow game("gw2-64.exe");
+        QVERIFY(game.activate());
+        QTRY_VERIFY(m_observer->watchedEventsWindow->isWanted());
+        QVERIFY(!m_observer->watchedEventsWindow->isVisible());
+        QCOMPARE(m_observer->watchedEventsWindow->size(), QSize(250, 60));
+        m_observer->watchedEventsWindow->setVacant(false);
+        QVERIFY(QTest::qWaitForWindowExposed(m_observer->watchedEventsWindow));
+    }
+
     void theIconSitsInTheTopLeadingCorner()
     {
         // Frames count from the bottom of the screen: on a 900-point screen y 868 is the top.
@@ -97,7 +110,9 @@ private slots:
     {
         ForeignWindow game("gw2-64.exe");
         QVERIFY(game.activate());
-        QTRY_VERIFY(m_observer->watchedEventsWindow->isVisible());
+        QTRY_VERIFY(m_observer->watchedEventsWindow->isWanted());
+        m_observer->watchedEventsWindow->setVacant(false); // on screen, as with a watched event due
+        QVERIFY(m_observer->watchedEventsWindow->isVisible());
         const QPoint centred = m_observer->watchedEventsWindow->pos();
         m_observer->watchedEventsWindow->move(123, 456);
         QTRY_VERIFY(m_settings->store().contains("window.WatchedEvents.frame"));
@@ -119,8 +134,9 @@ private:
 
     QList<bool> windowsShown() const
     {
+        // The watched window is asked for here; whether an empty one is mapped is the next check's.
         return {m_observer->icon->isVisible(), m_observer->emojiWindow->isVisible(), m_observer->window->isVisible(),
-                m_observer->watchedEventsWindow->isVisible()};
+                m_observer->watchedEventsWindow->isWanted()};
     }
 
     LoopbackHttpServer m_server;

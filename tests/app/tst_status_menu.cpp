@@ -62,8 +62,8 @@ private slots:
         bob->trigger();
         QCOMPARE(m_focus.lastTarget, FocusTarget::allowedApplication);
         // b o b Tab P(Shift) w 9 on the us layout.
-        QCOMPARE(m_injector.events, QStringList({"11↓", "11↑", "31↓", "31↑", "11↓", "11↑", "48↓", "48↑", "56↓", "35↓",
-                                                 "35↑", "56↑", "13↓", "13↑", "25↓", "25↑"}));
+        QTRY_COMPARE(m_injector.events, QStringList({"11↓", "11↑", "31↓", "31↑", "11↓", "11↑", "48↓", "48↑", "56↓",
+                                                     "35↓", "35↑", "56↑", "13↓", "13↑", "25↓", "25↑"}));
     }
 
     void withoutAGameWindowNothingIsTypedAndNoSecretIsWritten()

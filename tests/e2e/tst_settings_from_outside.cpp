@@ -47,6 +47,10 @@ private slots:
     {
         m_scene.emplace(); // the last one goes first, even after a failed init
         m_scene->stage.settings().setBoolean("general.enableEmojiCommands", true);
+        // Without a compositor the watched window is only on screen while it lists something:
+        // the four bosses of the fixture take turns every half hour, and the window spans four hours.
+        m_scene->stage.settings().setString("events.watching", QStringLiteral(R"(["Svanir Shaman Chief","Fire Elemental","Great Jungle Wurm","Shadow Behemoth"])"));
+        m_scene->stage.settings().setNumber("timer.watchedWindowDuration", 240);
         QVERIFY(m_scene->startGame());
     }
 
@@ -71,7 +75,7 @@ private slots:
 
         QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
         QTRY_COMPARE(watchedWindow(), moved);
-        QVERIFY(m_scene->application->windows().watched.state.viewable);
+        QTRY_VERIFY(m_scene->application->windows().watched.state.viewable); // once the schedule lists a row
         m_scene->game.clearTranscript();
         QVERIFY(useCommand(0)); // the one used last comes first now
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎/cower @⏎"_qs);
@@ -146,6 +150,9 @@ private:
     // Drags the watched-events window by its background; true once it is there.
     bool dragWatchedWindowBy(QPoint offset)
     {
+        // Mapped once the schedule, loaded at start, lists a row.
+        if (!QTest::qWaitFor([this] { return m_scene->application->windows().watched.state.viewable; }, 20000))
+            return false;
         const QRect before = watchedWindow();
         return Xdotool::drag(before.center(), before.center() + offset)
             && QTest::qWaitFor([&] { return watchedWindow() == before.translated(offset); });

@@ -6,10 +6,27 @@
 #include <QStringList>
 
 // Records what would be sent, one entry per event: "56↓", "0↑"; pauses as "pause 8000".
+// Spare keys are X key codes counted down from 255, as many as `spareKeys` allows.
 class RecordingInjector : public KeyInjector {
 public:
-    void beginRun() override { ++runs; }
-    void endRun() override {}
+    RunConditions beginRun() override
+    {
+        ++runs;
+        return {capsLock};
+    }
+    void endRun() override
+    {
+        ++endedRuns;
+        bound.clear();
+    }
+    std::optional<Chord> spareKeyFor(const QString &character) override
+    {
+        if (!bound.contains(character) && bound.size() < spareKeys)
+            bound.append(character);
+        if (!bound.contains(character))
+            return std::nullopt;
+        return Chord{{std::uint16_t(VirtualKey::xKeyCodeBase + 255 - bound.indexOf(character)), 0}};
+    }
     void post(const KeyStroke &stroke, KeyDirection direction) override
     {
         events.append(QString::number(stroke.keyCode) + (direction == KeyDirection::down ? u'↓' : u'↑'));
@@ -25,6 +42,10 @@ public:
     QList<KeyStroke> strokes;
     QStringList timeline; // events and pauses in order
     int runs = 0;
+    int endedRuns = 0;
+    bool capsLock = false;
+    qsizetype spareKeys = 0;
+    QStringList bound;
 };
 
 // The game window takes the focus back, or (with `available` false) there is none.

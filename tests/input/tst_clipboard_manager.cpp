@@ -2,9 +2,12 @@
 #include "input/keyboard_doubles.h"
 #include "platform/xkb_layout_probe.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <thread>
 
 // The events that typing and pressing send, recorded through the injector seam, over the
 // key map of a real US layout.
@@ -20,6 +23,11 @@ private slots:
     void everyEventIsFollowedByEightMilliseconds();
     void nothingIsTypedWithoutAWindowToTypeInto();
     void keyNamesResolveThroughBothMaps();
+    void charactersTheKeyMapLacks_data();
+    void charactersTheKeyMapLacks();
+    void aLoginNeverNamesWhatWasSkipped();
+    void levelThreeCharactersWaitOutAGameFrame();
+    void aLongLoginKeepsTheEventLoopAnswering();
 
 private:
     std::unique_ptr<XkbLayoutProbe> m_layout = XkbLayoutProbe::fromNames("us");
@@ -46,10 +54,6 @@ void ClipboardManagerTest::typeTextSendsEachCharactersKeys_data()
         << QStringList{"76↓", "76↑", "44↓", "44↑", "2↓", "2↑", "0↓", "0↑", "45↓", "45↑", "8↓", "8↑",
                        "14↓", "14↑", "76↓", "76↑"};
     QTest::newRow("tab") << "a\tb" << QStringList{"0↓", "0↑", "48↓", "48↑", "11↓", "11↑"};
-    QTest::newRow("emoji skipped, neighbours typed") << u"a😀b"_qs
-        << QStringList{"0↓", "0↑", "11↓", "11↑"};
-    QTest::newRow("combining sequence is one unknown character") << u"e\u0301x"_qs
-        << QStringList{"7↓", "7↑"};
     QTest::newRow("digit uses the main row") << "1" << QStringList{"18↓", "18↑"};
 }
 
@@ -72,7 +76,7 @@ void ClipboardManagerTest::pressKeysPressesTheNamedKeys_data()
     QTest::newRow("command is dropped") << u"⌘ + V"_qs << QStringList{"9↓", "9↑"};
     QTest::newRow("numpad names are dropped") << "numpad 1" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
-    QTest::newRow("option is the right Option key") << u"⌥ + ↩︎"_qs << QStringList{"61↓", "76↓", "76↑", "61↑"};
+    QTest::newRow("option is the left Alt key") << u"⌥ + F6"_qs << QStringList{"58↓", "97↓", "97↑", "58↑"};
     QTest::newRow("escape") << "ESC" << QStringList{"53↓", "53↑"};
     QTest::newRow("a letter is the key that types it") << "T" << QStringList{"17↓", "17↑"};
 }
@@ -105,11 +109,93 @@ void ClipboardManagerTest::nothingIsTypedWithoutAWindowToTypeInto()
 
 void ClipboardManagerTest::keyNamesResolveThroughBothMaps()
 {
-    QCOMPARE(m_manager->readableKeysMap().size(), 36);
+    QCOMPARE(m_manager->readableKeysMap().size(), 41);
     QCOMPARE(m_manager->eventForKeyName(u"⇱"_qs), (KeyStroke{115, 0}));
     QCOMPARE(m_manager->eventForKeyName(QStringLiteral("A")), (KeyStroke{0, KeyFlags::nonCoalesced}));
     QCOMPARE(m_manager->eventForKeyName(u"⌘"_qs), std::nullopt);
     QCOMPARE(m_manager->eventForKeyName(QStringLiteral("fn")), std::nullopt);
+}
+
+void ClipboardManagerTest::charactersTheKeyMapLacks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("spareKeys");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("result");
+
+    const QString typed = ClipboardManager::typedText;
+    QTest::newRow("a spare key, bound once per run") << u"äaä"_qs << 1
+        << QStringList{"4351↓", "4351↑", "0↓", "0↑", "4351↓", "4351↑"} << typed;
+    QTest::newRow("a combining sequence is its composed character") << u"e\u0301x"_qs << 1
+        << QStringList{"4351↓", "4351↑", "7↓", "7↑"} << typed;
+    QTest::newRow("no spare key left: skipped, said, neighbours typed") << u"a😀b"_qs << 0
+        << QStringList{"0↓", "0↑", "11↓", "11↑"} << u"typed in app, but could not type: 😀"_qs;
+}
+
+void ClipboardManagerTest::charactersTheKeyMapLacks()
+{
+    QFETCH(QString, text);
+    QFETCH(int, spareKeys);
+    QFETCH(QStringList, events);
+    QFETCH(QString, result);
+    m_injector.spareKeys = spareKeys;
+    QCOMPARE(m_manager->typeText(text), result);
+    QCOMPARE(m_injector.events, events);
+    QCOMPARE(m_injector.endedRuns, 1);
+}
+
+void ClipboardManagerTest::aLoginNeverNamesWhatWasSkipped()
+{
+    QString result;
+    m_manager->typeLogin(u"alice\tpass😀☃"_qs, [&result](const QString &answer) { result = answer; });
+    QTRY_COMPARE(result, QStringLiteral("typed in app, but 2 characters could not be typed"));
+    QCOMPARE(m_focus.lastTarget, FocusTarget::allowedApplication);
+    QCOMPARE(m_injector.events.size(), 2 * 10);
+}
+
+// A level-3 chord is followed by enough pauses that the next key comes more than a 20 fps
+// frame (50 ms) after its main key went down; other characters keep the plain pace.
+void ClipboardManagerTest::levelThreeCharactersWaitOutAGameFrame()
+{
+    const auto layout = XkbLayoutProbe::fromNames("de");
+    ClipboardManager manager(*layout, m_injector, m_focus);
+    manager.typeText(QStringLiteral("[x"));
+    const QStringList &timeline = m_injector.timeline;
+    const qsizetype mainKeyDown = timeline.indexOf(QStringLiteral("28↓"));
+    const qsizetype nextKeyDown = timeline.indexOf(QStringLiteral("7↓"));
+    QCOMPARE(timeline.first(), QStringLiteral("4188↓"));
+    QVERIFY(mainKeyDown > 0 && nextKeyDown > mainKeyDown);
+    const auto pausesBetween = timeline.mid(mainKeyDown, nextKeyDown - mainKeyDown).count(QStringLiteral("pause 8000"));
+    QVERIFY2(pausesBetween * 8 > 60, qPrintable(QString::number(pausesBetween)));
+    QCOMPARE(timeline.mid(nextKeyDown).count(QStringLiteral("pause 8000")), 2);
+}
+
+// A stored login is typed from the event loop: a timer keeps firing while thousands of key
+// events go out, each followed by a pause that really waits.
+void ClipboardManagerTest::aLongLoginKeepsTheEventLoopAnswering()
+{
+    struct WaitingInjector : RecordingInjector {
+        void pause(std::chrono::microseconds duration) override
+        {
+            std::this_thread::sleep_for(duration / 16);
+        }
+    } injector;
+    ClipboardManager manager(*m_layout, injector, m_focus);
+    QElapsedTimer sinceTick;
+    qint64 longestWait = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestWait = std::max(longestWait, sinceTick.restart());
+    });
+    QString result;
+    sinceTick.start();
+    tick.start();
+    manager.typeLogin(QString(1000, u'a') + u'\t' + QString(999, u'B'),
+                      [&result](const QString &answer) { result = answer; });
+    QTRY_COMPARE_WITH_TIMEOUT(result, ClipboardManager::typedText, 60000);
+    QCOMPARE(injector.events.size(), 2 * 1001 + 4 * 999);
+    QVERIFY2(longestWait <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(longestWait)));
 }
 
 QTEST_GUILESS_MAIN(ClipboardManagerTest)

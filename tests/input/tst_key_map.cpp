@@ -13,6 +13,10 @@ private slots:
     void keypadCharactersAreMarked();
     void skippedKeysNeverAppear();
     void lineFeedAndTabArePreset();
+    void capsLockIsTypedThrough();
+    void deadKeysTypeWhatTheLayoutLacks_data();
+    void deadKeysTypeWhatTheLayoutLacks();
+    void levelThreeIsTheKeyTheKeymapBindsToIt();
 
 private:
     static KeyMap scan(const char *layout)
@@ -25,7 +29,8 @@ private:
 using Strokes = QList<KeyStroke>;
 constexpr std::uint64_t scanned = KeyFlags::nonCoalesced;
 const KeyStroke shiftKey{VirtualKey::shift, 0};
-const KeyStroke optionKey{VirtualKey::rightOption, 0};
+// The evdev keymaps bind ISO_Level3_Shift to key code 92 in every layout.
+const KeyStroke optionKey{VirtualKey::xKeyCodeBase + 92, 0};
 
 void KeyMapTest::charactersUseTheFewestKeys_data()
 {
@@ -93,6 +98,64 @@ void KeyMapTest::lineFeedAndTabArePreset()
     const KeyMap keyMap = scan("us");
     QCOMPARE(keyMap.value(QStringLiteral("\n")), (Strokes{{VirtualKey::keypadEnter, 0}}));
     QCOMPARE(keyMap.value(QStringLiteral("\t")), (Strokes{{VirtualKey::tab, 0}}));
+}
+
+void KeyMapTest::capsLockIsTypedThrough()
+{
+    const auto probe = XkbLayoutProbe::fromNames("de");
+    const KeyMap keyMap = scanKeyMap(*probe, true);
+    constexpr std::uint64_t locked = scanned | KeyFlags::capsLock;
+    QCOMPARE(keyMap.value(QStringLiteral("a")), (Strokes{{0, locked | KeyFlags::shift}, shiftKey}));
+    QCOMPARE(keyMap.value(QStringLiteral("A")), (Strokes{{0, locked}}));
+    QCOMPARE(keyMap.value(QStringLiteral("1")), (Strokes{{18, locked}}));
+    QCOMPARE(keyMap.value(u"ü"_qs), (Strokes{{33, locked | KeyFlags::shift}, shiftKey}));
+}
+
+using Sequence = QList<Strokes>;
+
+void KeyMapTest::deadKeysTypeWhatTheLayoutLacks_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<Sequence>("sequence");
+
+    const Strokes space{{49, scanned}};
+    const Strokes deadCircumflex{{50, scanned}};
+    const Strokes deadAcute{{24, scanned}};
+    QTest::newRow("de ^ is dead circumflex, space") << QByteArray("de") << "^" << Sequence{deadCircumflex, space};
+    QTest::newRow("de ` is dead grave, space")
+        << QByteArray("de") << "`" << Sequence{{{24, scanned | KeyFlags::shift}, shiftKey}, space};
+    QTest::newRow("de é") << QByteArray("de") << u"é"_qs << Sequence{deadAcute, {{14, scanned}}};
+    QTest::newRow("de É keeps its capital")
+        << QByteArray("de") << u"É"_qs << Sequence{deadAcute, {{14, scanned | KeyFlags::shift}, shiftKey}};
+    QTest::newRow("de ô") << QByteArray("de") << u"ô"_qs << Sequence{deadCircumflex, {{31, scanned}}};
+    QTest::newRow("de ñ has no dead tilde") << QByteArray("de") << u"ñ"_qs << Sequence{};
+    QTest::newRow("fr ê") << QByteArray("fr") << u"ê"_qs << Sequence{{{33, scanned}}, {{14, scanned}}};
+    QTest::newRow("us has no dead keys") << QByteArray("us") << u"é"_qs << Sequence{};
+}
+
+void KeyMapTest::deadKeysTypeWhatTheLayoutLacks()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, character);
+    QFETCH(Sequence, sequence);
+    const auto probe = XkbLayoutProbe::fromNames(layout.constData());
+    const KeyMap keyMap = scanKeyMap(*probe);
+    const DeadKeySequences sequences = scanDeadKeySequences(*probe, keyMap, scanDeadKeys(*probe));
+    QCOMPARE(sequences.value(character), sequence);
+    // Only what the key map lacks.
+    QVERIFY(!sequences.contains(QStringLiteral("a")));
+    QVERIFY(!sequences.contains(QStringLiteral("'")));
+}
+
+// With two layouts, right Alt may be Alt in the first and AltGr only in the second: the
+// level-3 key is one that shifts to level 3 in every layout.
+void KeyMapTest::levelThreeIsTheKeyTheKeymapBindsToIt()
+{
+    const auto usDe = XkbLayoutProbe::fromNames("us,de", "", 1);
+    QCOMPARE(usDe->levelThreeKey(), std::optional<std::uint16_t>(optionKey.keyCode));
+    QCOMPARE(scanKeyMap(*usDe).value(QStringLiteral("[")), (Strokes{{28, scanned | KeyFlags::option}, optionKey}));
+    QCOMPARE(usDe->characters({28, KeyFlags::option}), QStringLiteral("["));
 }
 
 QTEST_GUILESS_MAIN(KeyMapTest)

@@ -1,4 +1,5 @@
 #include "input/readable_keys.h"
+#include "platform/virtual_key_table.h"
 #include "platform/x11_key_translation.h"
 #include "platform/xkb_layout_probe.h"
 
@@ -16,6 +17,9 @@ private slots:
     void keyEventsRead();
     void xKeyEventsRead_data();
     void xKeyEventsRead();
+    void everyKeyHasANameOfItsOwn_data();
+    void everyKeyHasANameOfItsOwn();
+    void noTwoKeysReadAlike();
 };
 
 void ReadableKeysTest::keyEventsRead_data()
@@ -61,7 +65,7 @@ void ReadableKeysTest::xKeyEventsRead_data()
     QTest::newRow("AltGr is Option") << 24 << int(XCB_MOD_MASK_5) << u"⌥ + Q"_qs;
     QTest::newRow("F5") << 71 << 0 << "F5";
     QTest::newRow("Control+Shift+F5") << 71 << int(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT) << u"⌃ + ⇧ + F5"_qs;
-    QTest::newRow("Insert is fn") << 118 << 0 << "fn + ";
+    QTest::newRow("Insert") << 118 << 0 << "Insert";
     QTest::newRow("left arrow") << 113 << 0 << u"numpad ←"_qs;
     QTest::newRow("keypad 1") << 87 << numLock << "numpad 1";
     QTest::newRow("keypad 1 without Num Lock") << 87 << 0 << "numpad 1";
@@ -81,6 +85,57 @@ void ReadableKeysTest::xKeyEventsRead()
     QFETCH(QString, readable);
     const auto layout = XkbLayoutProbe::fromNames("us");
     QCOMPARE(readableKeys(keyEventFromX(std::uint8_t(xKeyCode), std::uint32_t(state), *layout)), readable);
+}
+
+void ReadableKeysTest::everyKeyHasANameOfItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QByteArray>("variant");
+    QTest::addColumn<int>("xKeyCode");
+    QTest::addColumn<QString>("readable");
+
+    QTest::newRow("de dead circumflex") << QByteArray("de") << QByteArray() << 49 << u"⌃ + ^"_qs;
+    QTest::newRow("de dead acute") << QByteArray("de") << QByteArray() << 21 << u"⌃ + ´"_qs;
+    QTest::newRow("us intl dead grave") << QByteArray("us") << QByteArray("intl") << 49 << u"⌃ + `"_qs;
+    QTest::newRow("pt dead tilde") << QByteArray("pt") << QByteArray() << 51 << u"⌃ + ~"_qs;
+    QTest::newRow("Print") << QByteArray("de") << QByteArray() << 107 << u"⌃ + Print"_qs;
+    QTest::newRow("Pause") << QByteArray("de") << QByteArray() << 127 << u"⌃ + Pause"_qs;
+    QTest::newRow("Menu") << QByteArray("de") << QByteArray() << 135 << u"⌃ + Menu"_qs;
+    QTest::newRow("Insert") << QByteArray("de") << QByteArray() << 118 << u"⌃ + Insert"_qs;
+    QTest::newRow("Scroll Lock") << QByteArray("de") << QByteArray() << 78 << u"⌃ + Scroll Lock"_qs;
+}
+
+void ReadableKeysTest::everyKeyHasANameOfItsOwn()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QByteArray, variant);
+    QFETCH(int, xKeyCode);
+    QFETCH(QString, readable);
+    const auto probe = XkbLayoutProbe::fromNames(layout.constData(), variant.constData());
+    QCOMPARE(readableKeys(keyEventFromX(std::uint8_t(xKeyCode), XCB_MOD_MASK_CONTROL, *probe)), readable);
+}
+
+// Every key of a German keyboard that has a virtual key code and a symbol in the layout, but
+// the modifiers, pressed with Control, reads differently; only keypad Enter reads as Return,
+// on purpose.
+void ReadableKeysTest::noTwoKeysReadAlike()
+{
+    const auto probe = XkbLayoutProbe::fromNames("de");
+    QHash<QString, int> keyOf;
+    constexpr int keypadEnter = 104;
+    for (int key = 9; key <= 255; ++key) {
+        if (key == keypadEnter)
+            continue;
+        const KeyEvent event = keyEventFromX(std::uint8_t(key), XCB_MOD_MASK_CONTROL, *probe);
+        if (VirtualKeyTable::isModifierKey(event.stroke.keyCode) || event.stroke.keyCode >= VirtualKey::xKeyCodeBase
+            || readableKeys(event) == u"⌃ + "_qs)
+            continue;
+        const QString readable = readableKeys(event);
+        QVERIFY2(!keyOf.contains(readable),
+                 qPrintable(QStringLiteral("%1 and %2 both read %3").arg(keyOf.value(readable)).arg(key).arg(readable)));
+        keyOf.insert(readable, key);
+    }
+    QVERIFY(keyOf.size() > 90);
 }
 
 QTEST_GUILESS_MAIN(ReadableKeysTest)

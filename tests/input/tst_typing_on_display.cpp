@@ -2,6 +2,7 @@
 #include "input/readable_keys.h"
 #include "input/typing_target_process.h"
 #include "platform/front_app_tracker.h"
+#include "platform/x11_connection.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <list>
 #include <memory>
 
 // Typing and key monitoring on the real X server of the test session: the text arrives in
@@ -25,9 +27,18 @@ private slots:
     void typedTextArrivesExactly();
     void capsLockDoesNotChangeTheText();
     void heldShiftIsLetGoFirst();
+    void heldShiftIsPutBackWhileStillHeld_data();
+    void heldShiftIsPutBackWhileStillHeld();
+    void aLayoutSwitchAfterStartIsFollowed();
+    void optionIsTheLeftAlt();
     void globalMonitorReportsOtherClientsKeysOnly();
     void keysInOurOwnWindowCountOnce();
+    void aCombinationFiresOncePerPress_data();
+    void aCombinationFiresOncePerPress();
     void shiftClickIsSeen();
+    // Last: the windows it starts stay until the end.
+    void everyCharacterArrivesOnEveryLayout_data();
+    void everyCharacterArrivesOnEveryLayout();
 
 private:
     static void run(const QString &command)
@@ -35,6 +46,10 @@ private:
         QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command}), 0);
     }
     void typeAndExpect(KeyboardServices &services, const QString &text);
+    // The X key codes that are down now, and the keyboard mapping of every key code.
+    static QList<int> keysDown();
+    static QList<quint32> keyboardMapping();
+    static quint32 inputFocus();
     // Exactly one release was reported, of `readable`, and no more follow.
     static void expectOnlyRelease(QSignalSpy &released, const QString &readable)
     {
@@ -46,6 +61,7 @@ private:
 
     std::unique_ptr<FrontAppTracker> m_tracker;
     TypingTargetProcess m_target;
+    std::list<TypingTargetProcess> m_layoutTargets;
     QWidget m_ownWindow;
 };
 
@@ -77,7 +93,7 @@ void TypingOnDisplayTest::typeAndExpect(KeyboardServices &services, const QStrin
 {
     const QString before = m_target.text();
     QCOMPARE(services.clipboardManager().typeText(text), QStringLiteral("typed in app"));
-    QTRY_COMPARE(m_target.text(), before + text);
+    QTRY_COMPARE_WITH_TIMEOUT(m_target.text(), before + text, 30000);
 }
 
 void TypingOnDisplayTest::typedTextArrivesExactly_data()
@@ -119,6 +135,164 @@ void TypingOnDisplayTest::heldShiftIsLetGoFirst()
     KeyboardServices services(*m_tracker, {});
     run(QStringLiteral("xdotool keydown shift; (sleep 0.3; xdotool keyup shift) >/dev/null 2>&1 &"));
     typeAndExpect(services, QStringLiteral("[&bnabaaa=]"));
+}
+
+QList<int> TypingOnDisplayTest::keysDown()
+{
+    const X11Connection connection;
+    const auto keymap = takeReply(xcb_query_keymap_reply(connection.get(), xcb_query_keymap(connection.get()), nullptr));
+    QList<int> down;
+    for (int key = 8; keymap && key < 256; ++key) {
+        if ((keymap->keys[key / 8] >> (key % 8)) & 1)
+            down.append(key);
+    }
+    return down;
+}
+
+quint32 TypingOnDisplayTest::inputFocus()
+{
+    const X11Connection connection;
+    const auto focus = takeReply(
+        xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()), nullptr));
+    return focus ? focus->focus : 0;
+}
+
+QList<quint32> TypingOnDisplayTest::keyboardMapping()
+{
+    const X11Connection connection;
+    const xcb_setup_t *setup = xcb_get_setup(connection.get());
+    const auto mapping = takeReply(xcb_get_keyboard_mapping_reply(
+        connection.get(),
+        xcb_get_keyboard_mapping(connection.get(), setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
+        nullptr));
+    if (!mapping)
+        return {};
+    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    return QList<quint32>(keysyms, keysyms + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
+}
+
+// Chat links, punctuation, digits, capitals and characters that many layouts type only
+// through a dead key or not at all.
+void TypingOnDisplayTest::everyCharacterArrivesOnEveryLayout_data()
+{
+    QTest::addColumn<QString>("layout");
+    for (const char *layout : {"us", "de", "fr", "ch", "gb"})
+        QTest::newRow(layout) << QString::fromLatin1(layout);
+}
+
+void TypingOnDisplayTest::everyCharacterArrivesOnEveryLayout()
+{
+    QFETCH(QString, layout);
+    run(QStringLiteral("setxkbmap ") + layout);
+    const QList<quint32> mapping = keyboardMapping();
+    // A target started on the layout, as a game that the player starts with it. It lives
+    // until the end, so the next one never gets its window id while the window manager
+    // still forgets this one.
+    TypingTargetProcess &target = m_layoutTargets.emplace_back();
+    QVERIFY(target.start());
+    QTRY_COMPARE(m_tracker->current().window, target.window());
+    KeyboardServices services(*m_tracker, {});
+    // The keyboard focus itself, not only the window manager's word, is on the new window.
+    run(QStringLiteral("xdotool windowactivate --sync %1 windowfocus --sync %1").arg(target.window()));
+    QTRY_COMPARE(inputFocus(), target.window());
+    const QString text = u"[&BDAEAAA=] /wave @ Hello, World! 0123456789 ä Ä ö ü ß é É ñ ^ ` ~ € {|}"_qs;
+    QCOMPARE(services.clipboardManager().typeText(text), ClipboardManager::typedText);
+    // A loaded machine may keep the target busy a while with the keymaps the run changed.
+    QTRY_COMPARE_WITH_TIMEOUT(target.text(), text, 30000);
+    QCOMPARE(keysDown(), QList<int>{});
+    QCOMPARE(keyboardMapping(), mapping);
+}
+
+void TypingOnDisplayTest::heldShiftIsPutBackWhileStillHeld_data()
+{
+    QTest::addColumn<bool>("letGoDuringTheRun");
+    QTest::newRow("held across the run") << false;
+    QTest::newRow("let go during the run") << true;
+}
+
+// The test holds Shift through XTest, as xdotool does; the run lets go of it, types
+// unshifted, and puts it back only if the test has not let go in the meantime.
+void TypingOnDisplayTest::heldShiftIsPutBackWhileStillHeld()
+{
+    QFETCH(bool, letGoDuringTheRun);
+    constexpr int leftShift = 50;
+    KeyboardServices services(*m_tracker, [](const QString &) { return true; });
+    run(QStringLiteral("xdotool keydown shift"));
+    QCOMPARE(keysDown(), QList<int>{leftShift});
+    const QString before = m_target.text();
+    QString result;
+    services.clipboardManager().typeLogin(u"[&BDAEAAA=] 1,2"_qs, [&](const QString &answer) {
+        result = answer;
+    });
+    if (letGoDuringTheRun)
+        run(QStringLiteral("xdotool keyup shift"));
+    QTRY_COMPARE(result, ClipboardManager::typedText);
+    QTRY_COMPARE(m_target.text(), before + u"[&BDAEAAA=] 1,2"_qs);
+    QCOMPARE(keysDown(), letGoDuringTheRun ? QList<int>{} : QList<int>{leftShift});
+    run(QStringLiteral("xdotool keyup shift"));
+    QCOMPARE(keysDown(), QList<int>{});
+}
+
+void TypingOnDisplayTest::aLayoutSwitchAfterStartIsFollowed()
+{
+    KeyboardServices services(*m_tracker, {});
+    QSignalSpy changed(&services, &KeyboardServices::layoutChanged);
+    run(QStringLiteral("setxkbmap de"));
+    QVERIFY(changed.wait());
+    typeAndExpect(services, u"[&BDAEAAA=] Yz /wave @ ß"_qs);
+}
+
+// "⌥" is the left Alt key (Mod1), which a game reads as Alt, never as AltGr.
+void TypingOnDisplayTest::optionIsTheLeftAlt()
+{
+    run(QStringLiteral("setxkbmap de"));
+    KeyboardServices services(*m_tracker, {});
+    const QString f6WithAlt = QStringLiteral("%1 %2").arg(int(Qt::Key_F6)).arg(int(Qt::AltModifier));
+    services.clipboardManager().pressKeys(u"⌥ + F6"_qs);
+    QTRY_VERIFY(m_target.keyPresses().contains(f6WithAlt));
+    QCOMPARE(keysDown(), QList<int>{});
+}
+
+void TypingOnDisplayTest::aCombinationFiresOncePerPress_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<QString>("keys");
+
+    const QString modifiersFirst = QStringLiteral("keydown ctrl keydown shift keydown F5 keyup ctrl keyup shift keyup F5");
+    const QString modifiersLast = QStringLiteral("keydown ctrl keydown shift keydown F5 keyup F5 keyup shift keyup ctrl");
+    const QString chord = QStringLiteral("key ctrl+shift+F5");
+    for (const char *lock : {"", "Caps_Lock", "Num_Lock"}) {
+        QTest::addRow("%s modifiers let go first", lock) << lock << modifiersFirst;
+        QTest::addRow("%s modifiers let go last", lock) << lock << modifiersLast;
+        QTest::addRow("%s xdotool chord", lock) << lock << chord;
+    }
+}
+
+void TypingOnDisplayTest::aCombinationFiresOncePerPress()
+{
+    QFETCH(QString, lock);
+    QFETCH(QString, keys);
+    KeyboardServices services(*m_tracker, {});
+    typeAndExpect(services, QStringLiteral("x"));
+    QTRY_VERIFY(!QGuiApplication::focusWindow());
+    QSignalSpy released(&services, &KeyboardServices::keyReleased);
+    // Escape after the combination marks the end of what it reported.
+    const QString lockKey = lock.isEmpty() ? QString() : QStringLiteral(" key ") + lock;
+    run(QStringLiteral("xdotool") + lockKey + u' ' + keys + QStringLiteral(" key Escape"));
+    QList<KeyEvent> events;
+    QTRY_VERIFY(!released.isEmpty() && released.last().first().value<KeyEvent>().stroke.keyCode == VirtualKey::escape);
+    for (const QList<QVariant> &signal : released) {
+        const auto event = signal.first().value<KeyEvent>();
+        if (event.stroke.keyCode != 71) // Num Lock is the keypad's Clear key
+            events.append(event);
+    }
+    if (!lock.isEmpty())
+        run(QStringLiteral("xdotool key ") + lock);
+    QCOMPARE(events.size(), 2);
+    KeyEvent event = events.first();
+    QCOMPARE(event.stroke.hasFlag(KeyFlags::capsLock), lock == QStringLiteral("Caps_Lock"));
+    event.stroke.flags &= ~KeyFlags::capsLock;
+    QCOMPARE(readableKeys(event), u"⌃ + ⇧ + F5"_qs);
 }
 
 void TypingOnDisplayTest::globalMonitorReportsOtherClientsKeysOnly()

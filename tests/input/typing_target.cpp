@@ -1,11 +1,35 @@
 // A window of another process that the typing tests type into: a text field whose whole
-// text is written to the file named by the first argument after every change. The optional
-// second argument is the application name (its WM_CLASS class).
+// text is written to the file named by the first argument after every change, and whose
+// key presses are appended to that file's name plus ".keys", one line each:
+// "<Qt key> <Qt modifiers>". The optional second argument is the application name (its
+// WM_CLASS class).
 #include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
 #include <cstdio>
+
+namespace {
+
+class RecordingField : public QPlainTextEdit {
+public:
+    explicit RecordingField(const QString &keysPath) : m_keys(keysPath) { m_keys.open(QIODevice::Append); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        m_keys.write(QByteArray::number(event->key()) + ' ' + QByteArray::number(event->modifiers().toInt()) + '\n');
+        m_keys.flush();
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    QFile m_keys;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,7 +42,7 @@ int main(int argc, char *argv[])
     if (arguments.size() > 2)
         QCoreApplication::setApplicationName(arguments.at(2));
 
-    QPlainTextEdit field;
+    RecordingField field(outputPath + QStringLiteral(".keys"));
     field.setWindowTitle(QStringLiteral("typing target"));
     field.resize(400, 200);
     QObject::connect(&field, &QPlainTextEdit::textChanged, [&] {

@@ -29,3 +29,10 @@ QString TypingTargetProcess::text() const
     QFile file(m_directory.filePath(QStringLiteral("text")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+QStringList TypingTargetProcess::keyPresses() const
+{
+    QFile file(m_directory.filePath(QStringLiteral("text.keys")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                          : QStringList();
+}

@@ -15,6 +15,8 @@ public:
     quint32 window() const { return m_window; }
     // What the text field holds now.
     QString text() const;
+    // Every key press so far: "<Qt key> <Qt modifiers>".
+    QStringList keyPresses() const;
 
 private:
     QString m_applicationName;

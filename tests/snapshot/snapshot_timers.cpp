@@ -1,5 +1,6 @@
 // The timers page on a morning of the embedded schedule, the watched-events panel in its
-// three colours and the timer settings page.
+// three colours, its window empty and full with and without a compositor, and the timer
+// settings page.
 #include "snapshot_registry.h"
 
 #include "timers/timer_fixtures.h"
@@ -8,6 +9,7 @@
 #include "timers/timers.h"
 #include "timers/watched_events.h"
 #include "timers/watched_events_view.h"
+#include "ui/seamless_window.h"
 
 namespace {
 
@@ -67,6 +69,22 @@ QWidget *watchedPanel(SnapshotContext &context)
     return new WatchedEventsView(timeline, context.preferences(), tenOClock);
 }
 
+// The window as the overlay has it: 250 x 60, vacant while nothing is due. Without a
+// compositor it paints its dark backdrop, and an empty one is not on screen at all.
+std::function<QWidget *(SnapshotContext &)> watchedWindow(bool compositing, bool empty)
+{
+    return [compositing, empty](SnapshotContext &context) -> QWidget * {
+        auto *view = static_cast<WatchedEventsView *>(watchedPanel(context));
+        if (empty)
+            context.preferences().setString(Settings::watchedEvents.key, WatchedEvents::encode({}));
+        auto *window = new SeamlessWindow(view, true, false, QRectF(0, 0, 250, 60), compositing);
+        window->setFixedSize(250, 60);
+        window->setVacant(view->isEmpty());
+        QObject::connect(view, &WatchedEventsView::emptinessChanged, window, &SeamlessWindow::setVacant);
+        return window;
+    };
+}
+
 const SnapshotRegistration page{{QStringLiteral("timers.page"), {640, 560}, timersPage}};
 
 // No schedule arrived this run: the line in place of the list.
@@ -78,6 +96,17 @@ const SnapshotRegistration withoutSchedule{{QStringLiteral("timers.noschedule"),
 }}};
 // The window is 250 points wide; here it is tall enough for the three rows (the stage adds 16 around).
 const SnapshotRegistration watched{{QStringLiteral("timers.watched"), {282, 110}, watchedPanel}};
+const QSize windowStage{282, 92};
+// The overlay shows the window itself; the stage showing its children does not ask it.
+void showAsTheOverlayDoes(QWidget *window) { window->show(); }
+const SnapshotRegistration watchedFull{{QStringLiteral("timers.watched_window.full"), windowStage, watchedWindow(true, false), showAsTheOverlayDoes}};
+const SnapshotRegistration watchedFullOpaque{
+    {QStringLiteral("timers.watched_window.full.no_compositor"), windowStage, watchedWindow(false, false),
+     showAsTheOverlayDoes}};
+const SnapshotRegistration watchedEmpty{{QStringLiteral("timers.watched_window.empty"), windowStage, watchedWindow(true, true), showAsTheOverlayDoes}};
+const SnapshotRegistration watchedEmptyOpaque{
+    {QStringLiteral("timers.watched_window.empty.no_compositor"), windowStage, watchedWindow(false, true),
+     showAsTheOverlayDoes}};
 const SnapshotRegistration settings{{QStringLiteral("timers.settings"), {560, 480}, [](SnapshotContext &context) {
                                          return new TimerSettingsView(context.preferences(), [] {});
                                      }}};

@@ -1,14 +1,17 @@
 #include "timers/timer_fixtures.h"
 
+#include "data/done_today.h"
 #include "data/timeline.h"
 #include "platform/desktop_notifier.h"
 #include "platform/event_sound_player.h"
+#include "support/loopback_http_server.h"
 #include "support/standard_output_capture.h"
 #include "support/temporary_settings.h"
 #include "timers/recording_notifications.h"
 #include "timers/reminders.h"
 #include "timers/watched_events.h"
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,9 +58,10 @@ private slots:
     {
         m_settings = std::make_unique<TemporarySettings>();
         WatchedEvents(m_settings->preferences()).toggle(tequatl);
-        m_timeline.rebuild(scheduleOf({{20, QStringLiteral("Hardcore World Bosses"),
-                                        scheduledEvent(0, tequatl, 10, QStringLiteral("[&BNABAAA=]")), 610}}),
-                           {}, m_settings->preferences(), m_clock);
+        Event event = scheduledEvent(0, tequatl, 10, QStringLiteral("[&BNABAAA=]"));
+        event.daily_id = QStringLiteral("tequatl_the_sunless");
+        m_timeline.rebuild(scheduleOf({{20, QStringLiteral("Hardcore World Bosses"), event, 610}}), {},
+                           m_settings->preferences(), m_clock);
         m_received.clear();
     }
 
@@ -180,6 +184,25 @@ private slots:
         QVERIFY2(lines.first().startsWith("Desktop notifications are unavailable: "), qPrintable(lines.first()));
     }
 
+    // What the watched-events window leaves out as done today is not announced either.
+    void anEventHiddenAsDoneTodayIsNotReminded()
+    {
+        LoopbackHttpServer server;
+        server.serveJson("/v2/account/worldbosses", R"(["tequatl_the_sunless"])");
+        server.serveJson("/v2/account/mapchests", "[]");
+        QVERIFY(m_settings->preferences().setString(Settings::apiKey.key, "A1B2C3D4-0000-4000-8000-000000000000"));
+        QVERIFY(m_settings->preferences().setBoolean(Settings::timerHideDoneToday.key, true));
+        QVERIFY(m_settings->preferences().setString(Settings::timerRemindMe.key, "both"));
+        QNetworkAccessManager network;
+        DoneToday doneToday(network, server.baseUrl(), m_settings->preferences(), m_clock, [] { return true; });
+        doneToday.fetch();
+        QTRY_VERIFY(doneToday.isHidden(m_timeline.events().first().event));
+        RecordingNotifications service;
+        start(598 * 60, &doneToday);
+        stepTo(612 * 60, service);
+        QVERIFY(m_received.isEmpty());
+    }
+
     void anUnknownSoundIsNotFound()
     {
         EventSoundPlayer player;
@@ -209,13 +232,13 @@ private:
         return names;
     }
 
-    QSignalSpy start(int second)
+    QSignalSpy start(int second, const DoneToday *doneToday = nullptr)
     {
         m_clock = clockAtSecond(second);
         m_notifier = std::make_unique<DesktopNotifier>();
         m_sounds = std::make_unique<EventSoundPlayer>();
         m_reminders = std::make_unique<Reminders>(m_timeline, m_settings->preferences(), m_clock, *m_notifier,
-                                                  *m_sounds);
+                                                  *m_sounds, doneToday);
         return QSignalSpy(m_sounds.get(), &EventSoundPlayer::finished);
     }
 

@@ -4,6 +4,7 @@
 #include "support/temporary_settings.h"
 #include "timers/watch_achievement_button.h"
 #include "timers/watched_events_view.h"
+#include "ui/seamless_window.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -193,6 +194,43 @@ private slots:
         QTest::qWait(1100); // one tick
         QVERIFY(view.rows().isEmpty());
         QCOMPARE(mostOpaqueAlpha(view), 0);
+    }
+
+    // Without a compositor the window could not be see-through, so while nothing is due it is
+    // unmapped instead, and mapped again with the first row; with one it only turns clear.
+    // Either way it keeps its 250 x 60.
+    void theEmptyWindowIsUnmappedOnlyWithoutACompositor_data()
+    {
+        QTest::addColumn<bool>("compositing");
+        QTest::newRow("no compositor") << false;
+        QTest::newRow("compositor") << true;
+    }
+
+    void theEmptyWindowIsUnmappedOnlyWithoutACompositor()
+    {
+        QFETCH(bool, compositing);
+        m_clock = clockAtMinute(601);
+        m_timeline.rebuild(scheduleOf({{20, QStringLiteral("Hardcore World Bosses"), scheduledEvent(0, tequatl, 3), 602}}),
+                           {}, m_settings->preferences(), m_clock);
+        auto *view = new WatchedEventsView(m_timeline, m_settings->preferences(), m_clock);
+        SeamlessWindow window(view, true, false, QRectF(0, 0, 250, 60), compositing);
+        window.setVacant(view->isEmpty());
+        connect(view, &WatchedEventsView::emptinessChanged, &window, &SeamlessWindow::setVacant);
+        window.show();
+        QVERIFY(window.isWanted());
+        QCOMPARE(window.isVisible(), compositing);
+        QCOMPARE(window.size(), QSize(250, 60));
+
+        watch({tequatl});
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(250, 60));
+
+        m_clock = clockAtMinute(603); // Tequatl started at 602
+        QTRY_COMPARE(window.isVisible(), compositing);
+        window.hide();
+        watch({}); // a list change while the overlay does not want the window keeps it hidden
+        watch({tequatl});
+        QVERIFY(!window.isVisible());
     }
 
     void theStoredTextDecodes_data()

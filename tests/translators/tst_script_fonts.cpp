@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTest>
@@ -18,6 +20,41 @@ QRawFont rawFont(const QString &family)
     return QRawFont::fromFont(font);
 }
 
+// A character as a translator cell paints it: centred on the line of its font, white on
+// black, then cut at half coverage into ink and no ink.
+QImage inkOf(const QString &family, QChar character, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    QImage cell(pixels * 3, pixels * 2, QImage::Format_Grayscale8);
+    cell.fill(0);
+    QPainter painter(&cell);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(cell.rect(), Qt::AlignCenter, QString(character));
+    return cell;
+}
+
+struct InkDifference {
+    int differing = 0; // pixels inked in one glyph and not in the other
+    int inked = 0;     // pixels inked in either
+};
+
+InkDifference differenceOf(const QImage &first, const QImage &second)
+{
+    InkDifference difference;
+    for (int y = 0; y < first.height(); ++y) {
+        const uchar *a = first.constScanLine(y);
+        const uchar *b = second.constScanLine(y);
+        for (int x = 0; x < first.width(); ++x) {
+            const bool inA = a[x] >= 128, inB = b[x] >= 128;
+            difference.differing += inA != inB;
+            difference.inked += inA || inB;
+        }
+    }
+    return difference;
+}
+
 } // namespace
 
 class TestScriptFonts : public QObject {
@@ -29,6 +66,8 @@ private slots:
     void foundByName();
     void glyphs_data();
     void glyphs();
+    void glyphsStayApartAtCellSizes_data();
+    void glyphsStayApartAtCellSizes();
 
 private:
     QStringList m_registered;
@@ -59,19 +98,14 @@ void TestScriptFonts::foundByName()
 void TestScriptFonts::glyphs_data()
 {
     QTest::addColumn<QString>("family");
-    QTest::addColumn<QString>("claimed");
-    QTest::addColumn<QString>("absent");
-
-    QTest::newRow("New Krytan") << "NewKrytan" << letters + digits << QString();
-    QTest::newRow("Asura Script") << "asura script custom" << letters + digits << QString();
-    QTest::newRow("Ascalonian") << "Ascalonian" << letters << digits;
+    for (const ScriptFont &script : translatorScripts())
+        QTest::newRow(qPrintable(script.tabTitle)) << script.family;
 }
 
 void TestScriptFonts::glyphs()
 {
     QFETCH(QString, family);
-    QFETCH(QString, claimed);
-    QFETCH(QString, absent);
+    const QString claimed = letters + digits;
     const QRawFont font = rawFont(family);
     QVERIFY(font.isValid());
 
@@ -89,9 +123,49 @@ void TestScriptFonts::glyphs()
                      qPrintable(QStringLiteral("%1 looks like %2").arg(character).arg(claimed[other])));
         outlines += outline;
     }
-    for (const QChar character : absent)
-        QVERIFY2(!font.supportsCharacter(character), qPrintable(QString(character)));
     QVERIFY(font.supportsCharacter(QLatin1Char(' ')));
+}
+
+// Every two glyphs of a script, at the sizes a player meets them (16 px, and the cells'
+// 32 px), differ by whole strokes: at least 8 pixels at 16 px (32 at 32 px, the same share
+// of the em) and an eighth of the ink the two have together.
+void TestScriptFonts::glyphsStayApartAtCellSizes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    for (const ScriptFont &script : translatorScripts())
+        for (const int pixels : {16, 32})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2 px").arg(script.tabTitle).arg(pixels)))
+                << script.family << pixels;
+}
+
+void TestScriptFonts::glyphsStayApartAtCellSizes()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    const QString characters = letters + digits;
+    QList<QImage> inks;
+    for (const QChar character : characters)
+        inks << inkOf(family, character, pixels);
+    const int leastPixels = 8 * pixels * pixels / (16 * 16);
+    const double leastShare = 0.125;
+    double closestShare = 1;
+    QString closest;
+    for (qsizetype first = 0; first < characters.size(); ++first) {
+        for (qsizetype second = first + 1; second < characters.size(); ++second) {
+            const InkDifference difference = differenceOf(inks[first], inks[second]);
+            const double share = double(difference.differing) / difference.inked;
+            const QString pair = QStringLiteral("%1 and %2: %3 of %4 pixels")
+                                     .arg(characters[first]).arg(characters[second])
+                                     .arg(difference.differing).arg(difference.inked);
+            QVERIFY2(difference.differing >= leastPixels && share >= leastShare, qPrintable(pair));
+            if (share < closestShare) {
+                closestShare = share;
+                closest = pair;
+            }
+        }
+    }
+    qInfo("closest pair: %s", qPrintable(closest));
 }
 
 QTEST_MAIN(TestScriptFonts)
