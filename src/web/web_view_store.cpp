@@ -1,42 +1,19 @@
 #include "web/web_view_store.h"
 
-#include "platform/x11_window_embedding.h"
 #include "web/web_helper_client.h"
 
 #include <QBuffer>
-#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWidget>
+#include <QWindow>
 
 using WebProtocol::Message;
 using WebProtocol::MessageType;
 
 namespace {
-
-// The native window the helper's window lies in; it follows it in size and visibility.
-class WindowHost : public QWidget {
-public:
-    explicit WindowHost(std::function<void()> settle) : m_settle(std::move(settle))
-    {
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize)
-            m_settle();
-        return handled;
-    }
-
-private:
-    std::function<void()> m_settle;
-};
 
 WebHelperClient &helper()
 {
@@ -76,9 +53,9 @@ WebViewStore::WebViewStore(const QString &styleSheetPath, QObject *parent)
 
 WebViewStore::~WebViewStore()
 {
-    dropView();
     if (m_open)
         helper().send({MessageType::CloseView, m_view, {}});
+    dropView();
     helper().removeView(m_view);
 }
 
@@ -229,31 +206,23 @@ void WebViewStore::receive(const Message &message)
 
 void WebViewStore::embed(quint64 windowId)
 {
-    // The helper makes its window anew at times; the new one takes the old one's place.
-    m_viewWindowId = windowId;
-    if (m_viewWidget) {
-        settleWindow();
-        return;
-    }
-    m_viewWidget = new WindowHost([this] { settleWindow(); });
+    dropView();
+    m_viewWindow = QWindow::fromWinId(WId(windowId));
+    m_viewWidget = QWidget::createWindowContainer(m_viewWindow);
     emit viewChanged();
-}
-
-void WebViewStore::settleWindow()
-{
-    if (m_viewWidget && m_viewWindowId)
-        X11WindowEmbedding::place(m_viewWindowId, m_viewWidget->winId(), m_viewWidget->rect(),
-                                  m_viewWidget->isVisible());
 }
 
 void WebViewStore::dropView()
 {
     if (!m_viewWidget)
         return;
-    // A window the helper still has goes back to it unseen, or it would go with its host.
-    if (m_open)
-        X11WindowEmbedding::release(m_viewWindowId);
-    m_viewWindowId = 0;
+    // A window the helper still has goes back to it unseen before the container goes, or it
+    // would go with the container.
+    if (m_open && m_viewWindow) {
+        m_viewWindow->hide();
+        m_viewWindow->setParent(nullptr);
+        delete m_viewWindow;
+    }
     delete m_viewWidget;
 }
 

@@ -12,6 +12,7 @@
 
 class QImage;
 class QWidget;
+class QWindow;
 
 // Owns one web view: keeps it transparent, loads URLs into it, restyles every page it
 // loads with the wiki stylesheet, and announces changes of its navigation state.
@@ -65,8 +66,6 @@ private:
     void receive(const WebProtocol::Message &message);
     void embed(quint64 windowId);
     void dropView();
-    // Places the helper's window in viewWidget()'s own, at its size and as visible as it is.
-    void settleWindow();
 
     QString m_styleSheetPath;
     quint32 m_view;
@@ -77,7 +76,7 @@ private:
     QString m_requestedUrl;
     QByteArray m_backdrop;
     WebNavigationState m_navigationState;
-    quint64 m_viewWindowId = 0; // the helper's window, inside m_viewWidget
+    QPointer<QWindow> m_viewWindow; // the helper's window, inside m_viewWidget
     QPointer<QWidget> m_viewWidget;
     quint32 m_nextRequest = 1;
     QHash<quint32, std::function<void(const QVariant &)>> m_scriptAnswers;

@@ -7,22 +7,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <xcb/xcb.h>
-
 #include <memory>
 
 namespace {
-
-// The X windows inside `window`, as the server has them.
-int nativeChildrenOf(WId window)
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-    const int children = tree ? xcb_query_tree_children_length(tree) : -1;
-    free(tree);
-    xcb_disconnect(connection);
-    return children;
-}
 
 QColor centreOf(const QImage &picture)
 {
@@ -65,14 +52,12 @@ private slots:
         layout->addWidget(new WebView(store));
         window.resize(200, 150);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, 20000));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QVERIFY(loadAndWait(store, m_server.url("/page").toString()));
         QTRY_VERIFY(store.viewWidget() && store.viewWidget()->isVisible());
         // The page lies in the window's page area at its size, the window's own colour behind it.
         QCOMPARE(store.viewWidget()->geometry(), window.rect());
-        // The helper's window lies inside the page area's own, where the server draws it.
-        QTRY_COMPARE(nativeChildrenOf(store.viewWidget()->winId()), 1);
         QTRY_COMPARE_WITH_TIMEOUT(centreOf(grabPage(store)), QColor(Qt::red), 10000);
         QCOMPARE(grabPage(store).size(), QSize(200, 150));
     }

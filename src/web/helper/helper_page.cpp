@@ -1,7 +1,6 @@
 #include "web/helper/helper_page.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QPainter>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -84,13 +83,6 @@ void HelperPage::setBackdrop(const QImage &backdrop)
 void HelperPage::runJavaScript(const QString &source, std::function<void(const QVariant &)> done)
 {
     m_view->page()->runJavaScript(source, std::move(done));
-}
-
-bool HelperPage::event(QEvent *event)
-{
-    if (event->type() == QEvent::WinIdChange)
-        emit windowChanged();
-    return QWidget::event(event);
 }
 
 void HelperPage::paintEvent(QPaintEvent *)

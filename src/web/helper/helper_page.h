@@ -25,12 +25,7 @@ public:
     void setBackdrop(const QImage &backdrop);
     void runJavaScript(const QString &source, std::function<void(const QVariant &)> done);
 
-signals:
-    // The native window changed: the engine makes the window anew for its GL surface.
-    void windowChanged();
-
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

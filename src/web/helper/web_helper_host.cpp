@@ -3,7 +3,6 @@
 #include "web/helper/helper_page.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,14 +69,7 @@ void WebHelperHost::handle(const Message &message)
                    state.canGoForward}});
         });
         m_pages.insert(view, page);
-        const auto reportWindow = [this, view, page] {
-            const quint64 window = page->winId();
-            // The overlay acts on the window at once: the display server must know it by then.
-            QGuiApplication::sync();
-            send({MessageType::ViewWindow, view, {window}});
-        };
-        connect(page, &HelperPage::windowChanged, this, reportWindow, Qt::QueuedConnection);
-        reportWindow();
+        send({MessageType::ViewWindow, view, {quint64(page->winId())}});
         return;
     }
     HelperPage *page = m_pages.value(view);
