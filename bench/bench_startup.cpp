@@ -148,7 +148,7 @@ public:
         Xdotool::pressCombination(toggleKeys);
         if (!QTest::qWaitFor([&] { return !application.windows().main.state.viewable; }, patienceMs))
             return false;
-        QTest::qWait(helperExitDelayMs);
+        QTest::qWait(helperExitDelayMs + settleMs);
         closed = memoryOf(application.processId());
         return true;
     }
@@ -220,7 +220,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     printMemory("Kettlewick, home page open", open, bareRest);
-    printMemory("30 s after closing it", closed, bareRest);
+    printMemory("35 s after closing it", closed, bareRest);
     std::printf("  after closing / at rest: PSS %5.2f x, private dirty %5.2f x\n",
                 ratio(closed.proportional, rest.proportional), ratio(closed.privateDirty, rest.privateDirty));
 

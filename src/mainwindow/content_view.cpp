@@ -1,6 +1,7 @@
 #include "mainwindow/content_view.h"
 
 #include "app/bound_setting.h"
+#include "platform/freed_memory.h"
 #include "mainwindow/image_button.h"
 #include "mainwindow/main_window_metrics.h"
 #include "mainwindow/notification_badge.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -38,13 +40,39 @@ ContentView::ContentView(Tabs &tabs, Preferences &preferences, PageFactory pageF
       m_close(std::move(close))
 {
     setMinimumSize(minimumWindowWidth, minimumWindowHeight);
+    m_releaseTimer.setSingleShot(true);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &ContentView::release);
 }
 
 void ContentView::showEvent(QShowEvent *event)
 {
+    m_releaseTimer.stop();
     if (!m_logo)
         build();
     QWidget::showEvent(event);
+}
+
+void ContentView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_releaseTimer.start(std::chrono::milliseconds(qRound64(m_preferences.value(Settings::webHelperExitDelay) * 1000)));
+}
+
+// A window closed for a while gives its memory back, as the web helper does; the next show
+// makes it anew on the tab that was selected.
+void ContentView::release()
+{
+    disconnect(&m_tabs, nullptr, this, nullptr);
+    disconnect(&m_preferences, nullptr, this, nullptr);
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    delete layout();
+    m_tabElements.clear();
+    m_pageTitle = m_hotkey = m_logo = nullptr;
+    m_closeButton = m_pageFrame = m_page = nullptr;
+    m_settingsBadge = nullptr;
+    m_pageIndex = -1;
+    QPixmapCache::clear();
+    returnFreedMemory();
 }
 
 void ContentView::build()
@@ -52,7 +80,7 @@ void ContentView::build()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(frameLeading, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildTitleBar(std::move(m_close)));
+    layout->addWidget(buildTitleBar());
 
     auto *body = new QHBoxLayout;
     body->setSpacing(0);
@@ -87,7 +115,7 @@ void ContentView::placeLogo()
     m_logo->raise();
 }
 
-QWidget *ContentView::buildTitleBar(std::function<void()> close)
+QWidget *ContentView::buildTitleBar()
 {
     auto *bar = new TitleBackground;
     bar->setFixedHeight(titleBarHeight);
@@ -104,7 +132,7 @@ QWidget *ContentView::buildTitleBar(std::function<void()> close)
     closeButton->setBackground(QStringLiteral("close.bg"), {closeWidth, titleBarHeight});
     closeButton->setToolTip(QStringLiteral("Close"));
     closeButton->setAccessibleName(QStringLiteral("Close"));
-    connect(closeButton, &QAbstractButton::clicked, this, std::move(close));
+    connect(closeButton, &QAbstractButton::clicked, this, m_close);
     m_closeButton = closeButton;
     row->addWidget(closeButton);
     return bar;

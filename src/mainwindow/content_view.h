@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -12,8 +13,8 @@ class TabElement;
 
 // The main window's content: the title bar, the column of seven tabs and the page of the
 // selected tab. Pages come from the factory, so this frame knows none of them. All of it is
-// made when the view is first shown: a player may never open the main window. The
-// accessors below answer from then on.
+// made when the view is shown, as a player may never open the main window, and let go once it
+// has been hidden for the web helper's exit delay. The accessors answer while it is made.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
@@ -36,14 +37,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // A press on the frame, not on a control, drags the borderless window.
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void build();
+    void release();
     void placeLogo();
-    QWidget *buildTitleBar(std::function<void()> close);
+    QWidget *buildTitleBar();
     QWidget *buildTabColumn();
     void showSelectedPage();
     void refreshTitle();
@@ -53,6 +56,7 @@ private:
     Preferences &m_preferences;
     PageFactory m_pageFactory;
     std::function<void()> m_close;
+    QTimer m_releaseTimer;
     QLabel *m_pageTitle = nullptr;
     QLabel *m_hotkey = nullptr;
     QWidget *m_closeButton = nullptr;

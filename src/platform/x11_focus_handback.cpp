@@ -34,9 +34,11 @@ bool X11FocusHandback::handBack(FocusTarget target)
 {
     if (!m_connection.isOpen())
         return false;
-    // Read now: the tracker learns of a click into the overlay only at its next turn.
+    // Read now: the tracker learns of a click into the overlay only at its next turn. The
+    // window manager gives the clicked window the input focus before it names it active, so
+    // the focus tells of the click first.
     const xcb_window_t current = activeWindow();
-    if (current != XCB_NONE && !isOurs(current) && accepts(current, target))
+    if (current != XCB_NONE && !isOurs(current) && accepts(current, target) && !focusIsOurs())
         return true;
     const xcb_window_t window = this->target(target);
     if (window == XCB_NONE)
@@ -53,6 +55,13 @@ xcb_window_t X11FocusHandback::activeWindow() const
 bool X11FocusHandback::isOurs(xcb_window_t window) const
 {
     return cardinalProperty(m_connection.get(), window, m_pidAtom) == quint32(QCoreApplication::applicationPid());
+}
+
+bool X11FocusHandback::focusIsOurs() const
+{
+    const auto focus = takeReply(
+        xcb_get_input_focus_reply(m_connection.get(), xcb_get_input_focus(m_connection.get()), nullptr));
+    return focus && focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT && isOurs(focus->focus);
 }
 
 bool X11FocusHandback::isViewable(xcb_window_t window) const
@@ -102,7 +111,7 @@ void X11FocusHandback::activate(xcb_window_t window, xcb_window_t current)
 bool X11FocusHandback::waitUntilActive(xcb_window_t window) const
 {
     const auto deadline = std::chrono::steady_clock::now() + activationPatience;
-    while (activeWindow() != window) {
+    while (activeWindow() != window || focusIsOurs()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(5ms);

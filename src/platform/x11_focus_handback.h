@@ -22,6 +22,7 @@ public:
 private:
     xcb_window_t activeWindow() const;
     bool isOurs(xcb_window_t window) const;
+    bool focusIsOurs() const;
     bool isViewable(xcb_window_t window) const;
     bool accepts(xcb_window_t window, FocusTarget target) const;
     xcb_window_t target(FocusTarget target) const;

@@ -10,7 +10,8 @@
 namespace {
 
 using Mapped = QList<bool>; // icon, strip, main window, watched events
-const Mapped overlayClosed{true, true, false, true};
+// Nothing is watched, and without a compositor an empty watched window stays unmapped.
+const Mapped overlayClosed{true, true, false, false};
 const Mapped overlayOpen{true, true, true, false};
 const QStringList toggleKeys{"ctrl", "shift", "F5"};
 constexpr int helperTimeoutMs = 30000;

@@ -55,6 +55,22 @@ private slots:
         QVERIFY(hidden.closeButton()->isVisible());
     }
 
+    void aWindowHiddenForTheDelayLetsItsContentGo()
+    {
+        QVERIFY(m_settings->preferences().setNumber("web.helperExitDelay", 0.2));
+        QTest::mouseClick(m_view->tab(1), Qt::LeftButton);
+        m_view->hide();
+        QTRY_VERIFY(m_view->children().isEmpty());
+        QCOMPARE(m_built, QList<int>({0, 1}));
+
+        m_view->show();
+        QCOMPARE(m_built, QList<int>({0, 1, 1})); // the tab that was selected
+        QCOMPARE(m_view->titleText(), QString("Kettlewick Timers"));
+        QTest::mouseClick(m_view->tab(0), Qt::LeftButton);
+        QCOMPARE(m_built, QList<int>({0, 1, 1, 0}));
+        QCOMPARE(m_view->titleText(), QString("Kettlewick Home"));
+    }
+
     void opensOnHome()
     {
         QCOMPARE(m_view->titleText(), QString("Kettlewick Home"));
