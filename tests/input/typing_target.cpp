@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 
@@ -36,9 +35,6 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
-    // Qt queues key events but commits a dead key's composed character the moment it reads
-    // the key, so under load a composed character lands ahead of keys typed before it.
-    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2)
         return 2;
