@@ -25,16 +25,6 @@ bool isDown(const xcb_query_keymap_reply_t &keymap, std::uint8_t key)
     return (keymap.keys[key / 8] >> (key % 8)) & 1;
 }
 
-void selectRawKeys(const X11Connection &connection)
-{
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t mask;
-    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
-    xcb_input_xi_select_events(connection.get(), connection.root(), 1, &selection.head);
-}
-
 std::optional<std::uint32_t> keysymOf(const QString &character)
 {
     const QList<uint> codePoints = character.toUcs4();

@@ -83,6 +83,9 @@ void TypingOnDisplayTest::initTestCase()
 void TypingOnDisplayTest::init()
 {
     m_ownWindow.activateWindow();
+    // Qt may still think the window active from before the last case handed the focus to the
+    // target: only the server's focus tells that the activation has been carried out.
+    QTRY_COMPARE(inputFocus(), quint32(m_ownWindow.winId()));
     QVERIFY(QTest::qWaitForWindowActive(&m_ownWindow));
 }
 
