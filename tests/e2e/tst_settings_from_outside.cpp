@@ -67,8 +67,7 @@ private slots:
         QTRY_VERIFY(m_scene->game.keysReleased());
 
         // Quit is the menu's last item.
-        QVERIFY(Xdotool::click(m_scene->application->windows().icon.state.geometry.center(), 3));
-        QTest::qWait(500);
+        QVERIFY(m_scene->application->openMenu());
         QVERIFY(Xdotool::tap({"Up", "Return"}));
         QVERIFY(m_scene->application->waitForExit());
         QCOMPARE(m_scene->application->exitCode(), 0);
