@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 // Gives the game time to read each key.
 constexpr std::chrono::microseconds pauseAfterEachEvent{8000};
 // Wine reads a key with the level-3 state of the latest X event it has taken in, and a
-// busy game takes them in once per frame: the next character waits out a 20 fps frame.
+// busy game takes them in once per frame: a level-3 key is a 20 fps frame away from the
+// keys around it.
 constexpr int levelThreePauses = 6;
 // A game reads a rebound key's symbols when it gets to the key: the binding stays that long.
 constexpr int spareKeyPauses = 20;
@@ -215,11 +216,16 @@ void ClipboardManager::plan(const QString &text)
         addPauses(spareKeyPauses);
 }
 
-// Modifiers go down before the main key and come up after it.
+// Modifiers go down before the main key and come up after it. A level-3 main key waits out
+// a frame on both sides, so neither the keys before it nor those after it are read in the
+// same frame as it.
 void ClipboardManager::addChord(const Chord &chord)
 {
-    for (const KeyStroke &stroke : chord | std::views::reverse)
+    for (const KeyStroke &stroke : chord | std::views::reverse) {
+        if (stroke == chord.first() && usesLevelThree(chord))
+            addPauses(levelThreePauses);
         addEvent(stroke, KeyDirection::down);
+    }
     for (const KeyStroke &stroke : chord)
         addEvent(stroke, KeyDirection::up);
     if (usesLevelThree(chord))

@@ -153,8 +153,8 @@ void ClipboardManagerTest::aLoginNeverNamesWhatWasSkipped()
     QCOMPARE(m_injector.events.size(), 2 * 10);
 }
 
-// A level-3 chord is followed by enough pauses that the next key comes more than a 20 fps
-// frame (50 ms) after its main key went down; other characters keep the plain pace.
+// A level-3 main key comes more than a 20 fps frame (50 ms) after the key before it, and the
+// next key more than a frame after it; other characters keep the plain pace.
 void ClipboardManagerTest::levelThreeCharactersWaitOutAGameFrame()
 {
     const auto layout = XkbLayoutProbe::fromNames("de");
@@ -167,6 +167,8 @@ void ClipboardManagerTest::levelThreeCharactersWaitOutAGameFrame()
     QVERIFY(mainKeyDown > 0 && nextKeyDown > mainKeyDown);
     const auto pausesBetween = timeline.mid(mainKeyDown, nextKeyDown - mainKeyDown).count(QStringLiteral("pause 8000"));
     QVERIFY2(pausesBetween * 8 > 60, qPrintable(QString::number(pausesBetween)));
+    const auto pausesBefore = timeline.mid(0, mainKeyDown).count(QStringLiteral("pause 8000"));
+    QVERIFY2(pausesBefore * 8 > 50, qPrintable(QString::number(pausesBefore)));
     QCOMPARE(timeline.mid(nextKeyDown).count(QStringLiteral("pause 8000")), 2);
 }
 

@@ -55,7 +55,7 @@ int main(int argc, char **argv)
 {
     if (argc < 2)
         return 2;
-    logFile = fopen(argv[1], "a");
+    logFile = fopen(argv[1], "ab"); /* no CR before each line feed */
     if (!logFile)
         return 3;
     const DWORD frame = argc > 2 ? (DWORD)atoi(argv[2]) : 0;
