@@ -13,8 +13,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Long enough for a window manager to switch, short enough that a click feels immediate.
-constexpr auto activationPatience = 250ms;
+// A loaded window manager can take a second to switch; the wait ends as soon as it has, and
+// past this nothing is typed rather than typed into whichever window holds the focus.
+constexpr auto activationPatience = 3s;
+constexpr auto activationPoll = 5ms;
 // EWMH: the request comes from a pager (a direct user action), which window managers obey.
 constexpr std::uint32_t sourcePager = 2;
 
@@ -38,7 +40,7 @@ bool X11FocusHandback::handBack(FocusTarget target)
     // window manager gives the clicked window the input focus before it names it active, so
     // the focus tells of the click first.
     const xcb_window_t current = activeWindow();
-    if (current != XCB_NONE && !isOurs(current) && accepts(current, target) && !focusIsOurs())
+    if (current != XCB_NONE && !isOurs(current) && accepts(current, target) && focusIsIn(current))
         return true;
     const xcb_window_t window = this->target(target);
     if (window == XCB_NONE)
@@ -57,11 +59,23 @@ bool X11FocusHandback::isOurs(xcb_window_t window) const
     return cardinalProperty(m_connection.get(), window, m_pidAtom) == quint32(QCoreApplication::applicationPid());
 }
 
-bool X11FocusHandback::focusIsOurs() const
+// The keys go to the focus window, which the window manager moves apart from (and before)
+// the active window it names; the focus may be on one of the window's children.
+bool X11FocusHandback::focusIsIn(xcb_window_t window) const
 {
     const auto focus = takeReply(
         xcb_get_input_focus_reply(m_connection.get(), xcb_get_input_focus(m_connection.get()), nullptr));
-    return focus && focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT && isOurs(focus->focus);
+    if (!focus)
+        return false;
+    for (xcb_window_t inside = focus->focus; inside != XCB_NONE && inside != XCB_INPUT_FOCUS_POINTER_ROOT
+         && inside != m_connection.root();) {
+        if (inside == window)
+            return true;
+        const auto tree = takeReply(
+            xcb_query_tree_reply(m_connection.get(), xcb_query_tree(m_connection.get(), inside), nullptr));
+        inside = tree ? tree->parent : XCB_NONE;
+    }
+    return false;
 }
 
 bool X11FocusHandback::isViewable(xcb_window_t window) const
@@ -111,10 +125,10 @@ void X11FocusHandback::activate(xcb_window_t window, xcb_window_t current)
 bool X11FocusHandback::waitUntilActive(xcb_window_t window) const
 {
     const auto deadline = std::chrono::steady_clock::now() + activationPatience;
-    while (activeWindow() != window || focusIsOurs()) {
+    while (activeWindow() != window || !focusIsIn(window)) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
-        std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(activationPoll);
     }
     return true;
 }

@@ -11,7 +11,8 @@ class FrontAppTracker;
 
 // Focus hand-back through the window manager: when one of this process's windows is
 // active, it asks for the most recent window of another application (of an allowed one
-// first, when told which those are) and waits until the window manager reports it active.
+// first, when told which those are) and waits until the window manager reports it active
+// and the keyboard focus is in it.
 class X11FocusHandback : public FocusHandback {
 public:
     explicit X11FocusHandback(const FrontAppTracker &tracker,
@@ -22,7 +23,7 @@ public:
 private:
     xcb_window_t activeWindow() const;
     bool isOurs(xcb_window_t window) const;
-    bool focusIsOurs() const;
+    bool focusIsIn(xcb_window_t window) const;
     bool isViewable(xcb_window_t window) const;
     bool accepts(xcb_window_t window, FocusTarget target) const;
     xcb_window_t target(FocusTarget target) const;

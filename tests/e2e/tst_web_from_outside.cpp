@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -30,6 +34,21 @@ QStringList mappedLibraries(qint64 processId)
     }
     libraries.removeDuplicates();
     return libraries;
+}
+
+// Light pixels in the main window's page area (below its title, right of its tabs), as the
+// screen shows them: the page area is a dark backdrop until the helper's page is drawn in it.
+int lightPixelsInThePageArea(const OverlayWindows &windows)
+{
+    const QRect main = windows.main.state.geometry;
+    const QRect pageArea = main.adjusted(main.width() / 8, main.height() / 8, 0, 0);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    int light = 0;
+    for (int y = pageArea.top(); y <= pageArea.bottom(); y += 2) {
+        for (int x = pageArea.left(); x <= pageArea.right(); x += 2)
+            light += qGray(screen.pixel(x, y)) > 150 ? 1 : 0;
+    }
+    return light;
 }
 
 QList<qint64> childrenOf(qint64 processId)
@@ -99,6 +118,8 @@ private slots:
         QCOMPARE(commandOf(helper), QString("kettlewick-web"));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->stage.server().targets().contains("/wiki/Game_updates"), helperTimeoutMs);
         QVERIFY(mappedLibraries(overlay).filter(heavyLibrary).isEmpty());
+        // The page is on screen, in the page area, and not only in the helper.
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixelsInThePageArea(m_scene->application->windows()) > 200, helperTimeoutMs);
         m_scene->stage.saveScreen(QStringLiteral("home-in-the-helper"));
 
         QVERIFY(Xdotool::pressCombination(toggleKeys));

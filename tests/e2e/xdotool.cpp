@@ -27,11 +27,10 @@ bool pressCombination(const QStringList &keys)
     QStringList arguments;
     for (const QString &key : keys)
         arguments << QStringLiteral("keydown") << key;
-    // All at once: xdotool's keys come from the same XTEST device as those the application
-    // presses in answer, and a modifier let go of later would let go of the application's.
-    arguments << QStringLiteral("keyup") << QStringLiteral("--delay") << QStringLiteral("0");
-    for (auto key = keys.crbegin(); key != keys.crend(); ++key)
-        arguments << *key;
+    // The modifiers first and the main key last: the application answers the main key's
+    // release with keys of its own from the same XTEST device as xdotool's, and a modifier let
+    // go of after that would let go of the application's.
+    arguments << QStringLiteral("keyup") << QStringLiteral("--delay") << QStringLiteral("0") << keys;
     return run(arguments);
 }
 

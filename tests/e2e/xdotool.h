@@ -8,8 +8,8 @@
 // xdotool. Key names are X key names ("ctrl", "shift", "F5", "Escape", "Down").
 namespace Xdotool {
 
-// Holds the keys down one by one, then releases the last and right after it the others, the
-// way fingers play a combination such as Control, Shift and F5.
+// Holds the keys down one by one, then releases them in the same order, the way fingers can
+// play a combination such as Control, Shift and F5: nothing comes up after the main key.
 bool pressCombination(const QStringList &keys);
 // Taps each key in turn.
 bool tap(const QStringList &keys);

@@ -133,7 +133,9 @@ void TypingOnDisplayTest::capsLockDoesNotChangeTheText()
 void TypingOnDisplayTest::heldShiftIsLetGoFirst()
 {
     KeyboardServices services(*m_tracker, {});
-    run(QStringLiteral("xdotool keydown shift; (sleep 0.3; xdotool keyup shift) >/dev/null 2>&1 &"));
+    // The right Shift, as a second keyboard would: the test and the run share the XTest
+    // device, so a late release of the left one would lift the run's own Shift too.
+    run(QStringLiteral("xdotool keydown Shift_R; (sleep 0.3; xdotool keyup Shift_R) >/dev/null 2>&1 &"));
     typeAndExpect(services, QStringLiteral("[&bnabaaa=]"));
 }
 

@@ -10,6 +10,10 @@ int main(int argc, char *argv[])
 {
     // The engine composites its pages with a GL context shared with the widgets' own.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A page's window is GL from its creation: made raster first, it would be made anew when
+    // the engine first draws into it, and the window the overlay embedded would be gone.
+    if (qEnvironmentVariableIsEmpty("QT_WIDGETS_RHI"))
+        qputenv("QT_WIDGETS_RHI", "1");
     // The overlay embeds the helper's windows as X windows, on Wayland too (through XWayland).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
