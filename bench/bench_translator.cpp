@@ -4,6 +4,7 @@
 // in the same run, the sizes interleaved key by key. Each key includes the repaint it
 // causes. A frame at 60 Hz is 16.7 ms.
 
+#include "support/sample_text.h"
 #include "translators/script_fonts.h"
 #include "translators/script_translator_view.h"
 #include "ui/gw2_text_field.h"
@@ -21,15 +22,6 @@ namespace {
 
 constexpr int keys = 400;
 const QSize pageSize{860, 520};
-
-QString sampleText(int length)
-{
-    const QString words = QStringLiteral("Lions Arch and Divinitys Reach 1325 ");
-    QString text;
-    while (text.size() < length)
-        text += words;
-    return text.left(length);
-}
 
 struct Subject {
     QString name;

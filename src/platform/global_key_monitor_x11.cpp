@@ -48,17 +48,6 @@ bool supportsRawEventsDuringGrabs(const X11Connection &connection)
     return version && (version->major_version > 2 || (version->major_version == 2 && version->minor_version >= 1));
 }
 
-void selectRawKeys(const X11Connection &connection)
-{
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t mask;
-    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
-    xcb_input_xi_select_events(connection.get(), connection.root(), 1, &selection.head);
-    xcb_flush(connection.get());
-}
-
 // The state's modifiers as the core modifier mask of an X event.
 std::uint32_t coreState(xkb_state *state)
 {

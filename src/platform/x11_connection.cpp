@@ -1,5 +1,7 @@
 #include "platform/x11_connection.h"
 
+#include <xcb/xinput.h>
+
 X11Connection::X11Connection()
 {
     int screenNumber = 0;
@@ -28,4 +30,15 @@ X11Connection::~X11Connection()
 int X11Connection::fileDescriptor() const
 {
     return m_connection ? xcb_get_file_descriptor(m_connection) : -1;
+}
+
+void selectRawKeys(const X11Connection &connection)
+{
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+    xcb_input_xi_select_events(connection.get(), connection.root(), 1, &selection.head);
+    xcb_flush(connection.get());
 }

@@ -24,6 +24,9 @@ private:
     xcb_window_t m_root = XCB_NONE;
 };
 
+// Asks for the raw key presses and releases of every master keyboard, on the root window.
+void selectRawKeys(const X11Connection &connection);
+
 // Frees an xcb reply when it leaves scope.
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;

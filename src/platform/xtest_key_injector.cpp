@@ -25,16 +25,6 @@ bool isDown(const xcb_query_keymap_reply_t &keymap, std::uint8_t key)
     return (keymap.keys[key / 8] >> (key % 8)) & 1;
 }
 
-void selectRawKeys(const X11Connection &connection)
-{
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t mask;
-    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
-    xcb_input_xi_select_events(connection.get(), connection.root(), 1, &selection.head);
-}
-
 std::optional<std::uint32_t> keysymOf(const QString &character)
 {
     const QList<uint> codePoints = character.toUcs4();
@@ -85,8 +75,7 @@ RunConditions XTestKeyInjector::beginRun()
             }
         }
     }
-    readKeyEvents();
-    letGoOfHeldModifiers();
+    takeBackTheKeyboard();
     const auto state = takeReply(xcb_xkb_get_state_reply(
         m_connection.get(), xcb_xkb_get_state(m_connection.get(), XCB_XKB_ID_USE_CORE_KBD), nullptr));
     m_capsLock = state && (state->lockedMods & XCB_MOD_MASK_LOCK);
@@ -119,9 +108,8 @@ void XTestKeyInjector::post(const KeyStroke &stroke, KeyDirection direction)
     if (!m_available || !key)
         return;
     const bool press = direction == KeyDirection::down;
-    // A modifier the user pressed during the run is let go of before the next key.
     if (press)
-        letGoOfHeldModifiers();
+        takeBackTheKeyboard();
     send(*key, press);
 }
 
@@ -144,20 +132,38 @@ void XTestKeyInjector::send(std::uint8_t key, bool press)
         m_ownEvents->sent(key, press);
 }
 
-void XTestKeyInjector::letGoOfHeldModifiers()
+void XTestKeyInjector::letGoOfHeldModifiers(const xcb_query_keymap_reply_t &keymap)
 {
-    const auto keymap = takeReply(
-        xcb_query_keymap_reply(m_connection.get(), xcb_query_keymap(m_connection.get()), nullptr));
-    // Events sent before the reply are read now, so a release that came before is known.
-    readKeyEvents();
-    if (!keymap)
-        return;
     for (const std::uint8_t key : m_modifierKeys) {
-        if (isDown(*keymap, key) && !m_heldBySelf.contains(key)) {
+        if (isDown(keymap, key) && !m_heldBySelf.contains(key)) {
             send(key, false);
             m_heldByUser.insert(key);
         }
     }
+}
+
+// Before each key goes down: a modifier the user pressed during the run is let go of, and
+// one of the run's own that is up again is pressed again. Every client's keys go through
+// the one XTest device, so the user letting go of a Shift there (as xdotool does, which
+// lets go of every key of the modifier) lifts the run's own Shift too.
+void XTestKeyInjector::takeBackTheKeyboard()
+{
+    const auto keymap = keysDown();
+    if (!keymap)
+        return;
+    letGoOfHeldModifiers(*keymap);
+    for (const std::uint8_t key : std::set(m_heldBySelf)) {
+        if (!isDown(*keymap, key))
+            send(key, true);
+    }
+}
+
+XcbReply<xcb_query_keymap_reply_t> XTestKeyInjector::keysDown()
+{
+    auto keymap = takeReply(xcb_query_keymap_reply(m_connection.get(), xcb_query_keymap(m_connection.get()), nullptr));
+    // Events sent before the reply are read now, so a release that came before is known.
+    readKeyEvents();
+    return keymap;
 }
 
 // A release that is not the run's own means the user let go of the key: it is not put back.

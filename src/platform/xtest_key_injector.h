@@ -26,7 +26,9 @@ public:
 
 private:
     void send(std::uint8_t key, bool press);
-    void letGoOfHeldModifiers();
+    XcbReply<xcb_query_keymap_reply_t> keysDown();
+    void letGoOfHeldModifiers(const xcb_query_keymap_reply_t &keymap);
+    void takeBackTheKeyboard();
     void readKeyEvents();
     void findSpareKeys();
     void bind(std::uint8_t key, std::uint32_t lower, std::uint32_t upper);

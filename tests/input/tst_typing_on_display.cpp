@@ -3,6 +3,7 @@
 #include "input/typing_target_process.h"
 #include "platform/front_app_tracker.h"
 #include "platform/x11_connection.h"
+#include "platform/xtest_key_injector.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -27,6 +28,7 @@ private slots:
     void typedTextArrivesExactly();
     void capsLockDoesNotChangeTheText();
     void heldShiftIsLetGoFirst();
+    void theRunsShiftIsPressedAgainWhenThePlayerLetsGo();
     void heldShiftIsPutBackWhileStillHeld_data();
     void heldShiftIsPutBackWhileStillHeld();
     void aLayoutSwitchAfterStartIsFollowed();
@@ -81,6 +83,9 @@ void TypingOnDisplayTest::initTestCase()
 void TypingOnDisplayTest::init()
 {
     m_ownWindow.activateWindow();
+    // Qt may still think the window active from before the last case handed the focus to the
+    // target: only the server's focus tells that the activation has been carried out.
+    QTRY_COMPARE(inputFocus(), quint32(m_ownWindow.winId()));
     QVERIFY(QTest::qWaitForWindowActive(&m_ownWindow));
 }
 
@@ -137,6 +142,30 @@ void TypingOnDisplayTest::heldShiftIsLetGoFirst()
     // device, so a late release of the left one would lift the run's own Shift too.
     run(QStringLiteral("xdotool keydown Shift_R; (sleep 0.3; xdotool keyup Shift_R) >/dev/null 2>&1 &"));
     typeAndExpect(services, QStringLiteral("[&bnabaaa=]"));
+}
+
+// The player's Shift and the run's own go through the one XTest device, and xdotool lets
+// go of every key of a modifier: letting go of Shift_R lifts the run's Shift_L too, between
+// the run's Shift and its main key.
+void TypingOnDisplayTest::theRunsShiftIsPressedAgainWhenThePlayerLetsGo()
+{
+    run(QStringLiteral("setxkbmap de"));
+    KeyboardServices services(*m_tracker, {});
+    const Chord equals = services.clipboardManager().keyMap().value(QStringLiteral("="));
+    QCOMPARE(equals.size(), 2);
+    QVERIFY(services.focusHandback().handBack(FocusTarget::otherApplication));
+    const QString before = m_target.text();
+    run(QStringLiteral("xdotool keydown Shift_R"));
+    XTestKeyInjector injector;
+    injector.beginRun();
+    injector.post(equals.at(1), KeyDirection::down);
+    run(QStringLiteral("xdotool keyup Shift_R"));
+    injector.post(equals.at(0), KeyDirection::down);
+    injector.post(equals.at(0), KeyDirection::up);
+    injector.post(equals.at(1), KeyDirection::up);
+    injector.endRun();
+    QTRY_COMPARE(m_target.text(), before + u'=');
+    QCOMPARE(keysDown(), QList<int>{});
 }
 
 QList<int> TypingOnDisplayTest::keysDown()

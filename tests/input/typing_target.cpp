@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 
@@ -35,6 +36,10 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    // Qt's compose input context hands a composed character over at once, while plain keys
+    // wait in the window-system queue: a batch of keys read together would come out with
+    // the dead-key characters first. Delivered at once, every key keeps its place.
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2)
         return 2;

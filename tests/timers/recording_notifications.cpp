@@ -27,7 +27,7 @@ QStringList RecordingNotifications::GetCapabilities()
     return m_capabilities;
 }
 
-// As the specification of the service says: a replacing notification keeps the id it replaces.
+// The notification protocol: a replacing notification keeps the id it replaces.
 uint RecordingNotifications::Notify(const QString &appName, uint replacesId, const QString &appIcon,
                                     const QString &summary, const QString &body, const QStringList &,
                                     const QVariantMap &hints, int)

@@ -1,3 +1,4 @@
+#include "support/sample_text.h"
 #include "translators/script_fonts.h"
 #include "translators/script_translator_view.h"
 #include "translators/translator_grid.h"
@@ -32,15 +33,6 @@ double threadMilliseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-QString sampleText(int length)
-{
-    const QString words = QStringLiteral("Lions Arch and Divinitys Reach 1325 ");
-    QString text;
-    while (text.size() < length)
-        text += words;
-    return text.left(length);
 }
 
 } // namespace
