@@ -10,7 +10,7 @@
 AppDelegate::AppDelegate(AppObserver &appObserver, QObject *parent)
     : QObject(parent),
       m_appObserver(appObserver),
-      m_menu(appObserver.addAppMenuItem, appObserver.credentials, appObserver.clipboardManager())
+      m_menu(appObserver.addAppMenuItem, appObserver.credentials(), appObserver.clipboardManager())
 {
     connect(&m_menu, &StatusMenu::quitRequested, qApp, &QCoreApplication::quit);
 

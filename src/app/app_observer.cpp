@@ -100,13 +100,16 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
       achievements(network, urls.apiBaseUrl + "/v2/achievements", false, true, {}),
       account(network, urls.apiBaseUrl + "/v2/account", true, false, apiKeyOf(preferences)),
       addAppMenuItem(QStringLiteral("Allow on application")),
-      credentials(secureStore),
       m_preferences(preferences),
+      m_secureStore(secureStore),
       m_network(network),
-      m_urls(urls),
-      m_keyboard(m_frontApps, [this](const QString &identifier) { return allowedApps().contains(identifier); }),
-      m_hotkeys(preferences, m_keyboard.clipboardManager(), *this)
+      m_urls(urls)
 {
+    // The corner icon first: the first window on screen needs nothing else.
+    buildIcon();
+    m_keyboard = std::make_unique<KeyboardServices>(
+        m_frontApps, [this](const QString &identifier) { return allowedApps().contains(identifier); });
+    m_hotkeys = std::make_unique<HotkeyDispatch>(preferences, m_keyboard->clipboardManager(), *this);
     connect(&addAppMenuItem, &QAction::triggered, this, &AppObserver::toggleApp);
     WebHelperClient::shared().setExitDelay(
         std::chrono::milliseconds(qRound64(m_preferences.value(Settings::webHelperExitDelay) * 1000)));
@@ -124,9 +127,17 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
     layout->addWidget(content);
 
     buildWindows();
-    connect(&m_keyboard, &KeyboardServices::keyReleased, this, &AppObserver::handleKeyUp);
-    // The first request may load TLS: the overlay's first frame does not wait for it.
-    afterFirstFrame(icon, [this] { startLoadChain(); });
+    connect(m_keyboard.get(), &KeyboardServices::keyReleased, this, &AppObserver::handleKeyUp);
+    // The first request may load TLS: the overlay's first frame does not wait for it, nor
+    // for the key, which may still be on its way.
+    afterFirstFrame(icon, [this] {
+        emit firstFrameShown();
+        if (!m_preferences.isLoadingSecrets())
+            startLoadChain();
+        else
+            connect(&m_preferences, &Preferences::secretsLoaded, this, &AppObserver::startLoadChain,
+                    Qt::SingleShotConnection);
+    });
 }
 
 AppObserver::~AppObserver()
@@ -135,6 +146,13 @@ AppObserver::~AppObserver()
     delete watchedEventsWindow;
     delete emojiWindow;
     delete icon;
+}
+
+AccountsCredentials &AppObserver::credentials()
+{
+    if (!m_credentials)
+        m_credentials.emplace(m_secureStore);
+    return *m_credentials;
 }
 
 IdList AppObserver::rebuildTimeline()
@@ -279,15 +297,20 @@ void AppObserver::narrowBestiaryProgress(const QList<BeastCategory> &categories)
     bestiaryCompletition.array = completionsAmong(allCompletedAchievements.array, unlocks);
 }
 
-void AppObserver::buildWindows()
+void AppObserver::buildIcon()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal screenHeight = screen ? screen->geometry().height() : 0;
-
     auto *menuIcon = new MenuIcon(m_preferences, [this] { toggleOverlay(); });
     // A click that activated the icon would hand the focus straight back to the game and so
     // close the menu it opened; the keyboard stays with the game either way.
     icon = new SeamlessWindow(menuIcon, true, true, QRectF(0, screenHeight - MenuIcon::side, MenuIcon::side, MenuIcon::side));
+}
+
+void AppObserver::buildWindows()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal screenHeight = screen ? screen->geometry().height() : 0;
 
     // The strip sizes its window to its buttons, anchored to the bottom-leading corner.
     auto *strip = new EmojiCommands(clipboardManager(), m_preferences);
@@ -383,7 +406,7 @@ void AppObserver::updateWindows()
         hide(window);
         show(watchedEventsWindow);
         // The keyboard goes back to the game while the floating windows stay on screen.
-        m_keyboard.focusHandback().handBack(FocusTarget::otherApplication);
+        m_keyboard->focusHandback().handBack(FocusTarget::otherApplication);
     }
 }
 

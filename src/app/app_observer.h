@@ -39,8 +39,9 @@ struct DataSourceUrls {
 };
 
 // The central state of the run: every data source, the day's timeline, the overlay's
-// four windows and its state. Built once at start-up, after the preferences are ready; it
-// starts the load chain (account progress, then the schedule and the bestiary side by side),
+// four windows and its state. Built once at start-up, while the API key may still be on its
+// way; once the first frame is drawn and the key is in, it starts the load chain (account
+// progress, then the schedule and the bestiary side by side),
 // follows the application in front and the hotkeys, and lives until the process ends.
 // A key saved later loads the account's progress again at once. Everything runs on the
 // main thread.
@@ -66,16 +67,19 @@ public:
     bool isVisible() const override { return visible; }
     void setVisible(bool shown) override { visible = shown; }
 
-    void handleKeyUp(const KeyEvent &event) { m_hotkeys.handleKeyUp(event); }
-    void toggleActionCam() { m_hotkeys.toggleActionCam(); }
+    void handleKeyUp(const KeyEvent &event) { m_hotkeys->handleKeyUp(event); }
+    void toggleActionCam() { m_hotkeys->toggleActionCam(); }
 
     Preferences &preferences() { return m_preferences; }
     QNetworkAccessManager &network() { return m_network; }
-    ClipboardManager &clipboardManager() { return m_keyboard.clipboardManager(); }
-    const LayoutProbe &keyboardLayout() const { return m_keyboard.layout(); }
+    ClipboardManager &clipboardManager() { return m_keyboard->clipboardManager(); }
+    const LayoutProbe &keyboardLayout() const { return m_keyboard->layout(); }
     const DataSourceUrls &urls() const { return m_urls; }
     const TimelineClock &clock() const { return m_clock; }
     const DoneToday &doneToday() const { return m_doneToday; }
+    // Read from the secure store when first asked for (the menu, the accounts page), so the
+    // first frame does not wait for the secret service.
+    AccountsCredentials &credentials();
 
     // What the Timers and the Bestiary pages lack, and why; changes come with loadChainMoved.
     LoadGap timersGap() const;
@@ -104,13 +108,14 @@ public:
     JsonFetchable<Account> account;
     WebViewStore webViewStore; // the browser tab's page, kept across tab switches
     QAction addAppMenuItem;
-    AccountsCredentials credentials;
     Tabs tabs;
 
 signals:
     // A link of the load chain has run: the progress, both narrowed lists, the timeline or
     // a gap may have changed.
     void loadChainMoved();
+    // The overlay's first window has drawn its first frame: what it did not need may start.
+    void firstFrameShown();
 
 private:
     void startLoadChain();
@@ -120,11 +125,14 @@ private:
     void loadScheduleAndBestiary();
     void narrowEventsProgress();
     void narrowBestiaryProgress(const QList<BeastCategory> &categories);
+    void buildIcon();
     void buildWindows();
     void toggleOverlay();
     QStringList allowedApps() const;
 
     Preferences &m_preferences;
+    SecureStore &m_secureStore;
+    std::optional<AccountsCredentials> m_credentials;
     QNetworkAccessManager &m_network;
     DataSourceUrls m_urls;
     TimelineClock m_clock = TimelineClock::system();
@@ -134,8 +142,9 @@ private:
     DoneToday m_doneToday{m_network, m_urls.apiBaseUrl, m_preferences, m_clock, [this] { return isAllowed(); }};
     Reminders m_reminders{eventsTimeline, m_preferences, m_clock, m_notifier, m_sounds, &m_doneToday};
     FrontAppTracker m_frontApps;
-    KeyboardServices m_keyboard;
-    HotkeyDispatch m_hotkeys;
+    // Made once the corner icon is on screen.
+    std::unique_ptr<KeyboardServices> m_keyboard;
+    std::unique_ptr<HotkeyDispatch> m_hotkeys;
     FrontApp m_frontApp; // the last one reported
     LoadGap m_progressGap = LoadGap::Waiting;
     bool m_progressAskedAgain = false;

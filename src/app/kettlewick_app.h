@@ -29,6 +29,6 @@ private:
     Preferences m_preferences;
     QNetworkAccessManager m_network;
     QWidget m_mainWindow;
-    std::unique_ptr<AppObserver> m_observer; // built once the API key has been migrated and read
-    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<AppObserver> m_observer; // built once a key left in the settings file has moved
+    std::unique_ptr<AppDelegate> m_delegate; // after the overlay's first frame
 };

@@ -46,7 +46,7 @@ QWidget *buildMainPage(AppObserver &appObserver, int index)
         return new Support(appObserver.clipboardManager(), appObserver.network(), appObserver.preferences());
     case settings:
         return new SettingsView(SettingsServices{appObserver.preferences(), appObserver.keyboardLayout(),
-                                                 appObserver.network(), appObserver.credentials,
+                                                 appObserver.network(), appObserver.credentials(),
                                                  appObserver.clipboardManager(),
                                                  [&appObserver] { appObserver.rebuildTimeline(); },
                                                  appObserver.urls().apiBaseUrl});

@@ -31,10 +31,15 @@ void Preferences::migrateAndLoadSecrets(std::function<void()> loaded)
             QTextStream(stdout) << "could not move the API key to the secret service" << Qt::endl;
     }
 
+    m_loadingSecrets = true;
     m_secureStore.readLater(key, this, [this, loaded = std::move(loaded)](const SecureResult &stored) {
         // A secret service that fails to answer reads as no key.
         m_apiKey = stored.ok() ? stored.text : QString();
-        loaded();
+        m_loadingSecrets = false;
+        emit changed(QString::fromLatin1(Settings::apiKey.key));
+        emit secretsLoaded();
+        if (loaded)
+            loaded();
     });
 }
 

@@ -27,7 +27,7 @@ public:
     // Moves an API key that an earlier version left in the settings file into the secure
     // store, then loads the key without waiting for the secret service; `loaded` runs once
     // the key is in (or known to be absent). Run once at start-up, before anything reads the key.
-    void migrateAndLoadSecrets(std::function<void()> loaded);
+    void migrateAndLoadSecrets(std::function<void()> loaded = {});
 
     QString string(const QString &key, const QString &defaultValue = {}) const;
     bool boolean(const QString &key, bool defaultValue) const;
@@ -49,6 +49,10 @@ public:
     QStringList value(const Setting<QStringList> &setting) const { return strings(setting.key, setting.defaultValue); }
 
     QString apiKey() const { return m_apiKey; }
+    // While the secure store's answer is on its way the key reads as empty without being
+    // missing; `secretsLoaded` tells when it is in, as does `changed`.
+    bool isLoadingSecrets() const { return m_loadingSecrets; }
+    bool isApiKeyMissing() const { return !m_loadingSecrets && m_apiKey.isEmpty(); }
     // The description of the last failed secure write, for the view that asked for it.
     QString lastSecureError() const { return m_lastSecureError; }
 
@@ -56,6 +60,7 @@ public:
 
 signals:
     void changed(const QString &key);
+    void secretsLoaded();
 
 private:
     bool isSecret(const QString &key) const;
@@ -71,5 +76,6 @@ private:
     SecureStore &m_secureStore;
     QHash<QString, QVariant> m_values; // the store's values, each as the type it was stored with
     QString m_apiKey;
+    bool m_loadingSecrets = false;
     QString m_lastSecureError;
 };

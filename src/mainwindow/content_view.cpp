@@ -174,7 +174,7 @@ void ContentView::refreshTitle()
 
 void ContentView::refreshBadge()
 {
-    m_settingsBadge->setVisible(m_preferences.apiKey().isEmpty());
+    m_settingsBadge->setVisible(m_preferences.isApiKeyMissing());
 }
 
 void ContentView::showSelectedPage()

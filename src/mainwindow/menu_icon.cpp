@@ -27,7 +27,7 @@ MenuIcon::MenuIcon(Preferences &preferences, std::function<void()> toggleOverlay
 
 void MenuIcon::refresh()
 {
-    m_badge->setVisible(m_preferences.apiKey().isEmpty());
+    m_badge->setVisible(m_preferences.isApiKeyMissing());
     m_badge->setOpacity(m_button->isHovered() ? 1.0 : restingOpacity);
 }
 

@@ -247,6 +247,29 @@ private slots:
         QCOMPARE(int(observer.bestiaryGap()), bestiaryGap);
     }
 
+    // At start-up the key is still on its way from the secret service while the overlay is
+    // built: nothing calls it missing meanwhile, and the account is asked for with the key
+    // once it is in.
+    void theChainWaitsForTheKeyThatIsOnItsWay()
+    {
+        LoadChain chain;
+        QVERIFY(chain.settings.preferences().setString(Settings::apiKey.key, savedKey));
+        chain.settings.reopen();
+        Preferences &preferences = chain.settings.preferences();
+        QSignalSpy loaded(&preferences, &Preferences::secretsLoaded);
+        preferences.migrateAndLoadSecrets();
+        AppObserver &observer = chain.start();
+        QVERIFY(observer.icon);
+        QVERIFY(preferences.isLoadingSecrets());
+        QVERIFY(!preferences.isApiKeyMissing());
+
+        QVERIFY(loaded.wait(20000));
+        QVERIFY(chain.server.waitForRequests(1));
+        const QList<RecordedRequest> requests = withoutDailies(chain.server.requests());
+        QCOMPARE(requests.first().target, accountAchievements);
+        QCOMPARE(requests.first().header("Authorization"), "Bearer " + savedKey.toLatin1());
+    }
+
     void firstStartWithoutAKeyListsTheEmbeddedSchedule()
     {
         LoadChain chain;

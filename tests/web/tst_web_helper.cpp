@@ -89,7 +89,7 @@ private slots:
         WebViewStore store;
         PageWindow window(store);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, helperTimeoutMs));
         QVERIFY(loadAndWait(store, m_server.url("/wiki/Jungle_Wurm").toString()));
         QTRY_VERIFY(store.viewWidget() && store.viewWidget()->isVisible());
         QVERIFY(!window.notice());
@@ -145,7 +145,7 @@ private slots:
         WebViewStore store;
         PageWindow window(store);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, helperTimeoutMs));
         QVERIFY(loadAndWait(store, m_server.url("/wiki/Jungle_Wurm").toString()));
         QTRY_VERIFY(store.viewWidget() && store.viewWidget()->isVisible());
         QTest::qWait(300); // room for a late grab of the focus
