@@ -108,8 +108,21 @@ void GlobalKeyMonitor::layoutChanged()
     State state(xkb_x11_state_new_from_device(m_layout.keymap(), connection.get(),
                                               xkb_x11_get_core_keyboard_device_id(connection.get())),
                 &xkb_state_unref);
-    if (state)
-        m_display->state = std::move(state);
+    if (!state)
+        return;
+    // The server is ahead of the key events still to be read: the modifiers held stay the
+    // ones those events have told so far.
+    if (m_display->state) {
+        constexpr xkb_mod_mask_t realModifiers = 0xff;
+        xkb_state_update_mask(state.get(),
+                              xkb_state_serialize_mods(m_display->state.get(), XKB_STATE_MODS_DEPRESSED) & realModifiers,
+                              xkb_state_serialize_mods(state.get(), XKB_STATE_MODS_LATCHED),
+                              xkb_state_serialize_mods(state.get(), XKB_STATE_MODS_LOCKED),
+                              xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_DEPRESSED),
+                              xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_LATCHED),
+                              xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_LOCKED));
+    }
+    m_display->state = std::move(state);
     // The replies were read together with the key events that came before them, which the
     // socket then no longer announces.
     if (m_display->inputOpcode != 0)

@@ -105,9 +105,6 @@ void TypingUnderWineTest::everythingArrivesIntact()
 {
     QFETCH(QString, layouts);
     QFETCH(int, activeGroup);
-    if (activeGroup > 0)
-        QSKIP("with a second layout locked, the application now and then misses the paste combination on a "
-              "loaded machine");
     QVERIFY(setLayout(layouts, activeGroup));
     QVERIFY2(launchWithGame(0), m_scene ? qPrintable(m_scene->application->output()) : "the game did not start");
 
