@@ -38,13 +38,17 @@ XkbLayoutWatch::XkbLayoutWatch(QObject *parent) : QObject(parent)
     connect(notifier, &QSocketNotifier::activated, this, &XkbLayoutWatch::readEvents);
 }
 
+// The new keymap is read over this connection: notifications that come with its replies
+// are no longer announced by the socket, so they are taken in the same turn.
 void XkbLayoutWatch::readEvents()
 {
-    bool layoutChanged = false;
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
-        layoutChanged = layoutChanged || (event->response_type & 0x7f) == m_eventBase;
-        std::free(event);
+    for (bool layoutChanged = true; layoutChanged;) {
+        layoutChanged = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+            layoutChanged = layoutChanged || (event->response_type & 0x7f) == m_eventBase;
+            std::free(event);
+        }
+        if (layoutChanged)
+            emit changed();
     }
-    if (layoutChanged)
-        emit changed();
 }
