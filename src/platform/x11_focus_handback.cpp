@@ -24,7 +24,7 @@ constexpr std::uint32_t sourcePager = 2;
 
 X11FocusHandback::X11FocusHandback(const FrontAppTracker &tracker,
                                    std::function<bool(const QString &)> isAllowed)
-    : m_tracker(tracker), m_isAllowed(std::move(isAllowed))
+    : m_tracker(tracker), m_isAllowed(std::move(isAllowed)), m_connection(tracker.connection())
 {
     if (!m_connection.isOpen())
         return;

@@ -15,6 +15,7 @@ class FrontAppTracker;
 // and the keyboard focus is in it.
 class X11FocusHandback : public FocusHandback {
 public:
+    // It talks to the window manager over the tracker's connection.
     explicit X11FocusHandback(const FrontAppTracker &tracker,
                               std::function<bool(const QString &identifier)> isAllowed = {});
 
@@ -32,7 +33,7 @@ private:
 
     const FrontAppTracker &m_tracker;
     std::function<bool(const QString &)> m_isAllowed;
-    X11Connection m_connection;
+    X11Connection &m_connection;
     xcb_atom_t m_activeWindowAtom = XCB_NONE;
     xcb_atom_t m_pidAtom = XCB_NONE;
 };
