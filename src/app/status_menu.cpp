@@ -14,12 +14,28 @@ StatusMenu::StatusMenu(QAction &addAppMenuItem, AccountsCredentials &credentials
 {
     addAction(&addAppMenuItem);
     addMenu(m_fillCredentials);
-    if (m_credentials.accounts.isEmpty())
-        m_fillCredentials->addAction(noAccountsText)->setEnabled(false);
-    for (const QString &userName : m_credentials.accounts.keys())
-        m_fillCredentials->addAction(userName, this, [this, userName] { fillCredentials(userName); });
+    listAccounts();
     addSeparator();
     addAction(QStringLiteral("Quit"), this, &StatusMenu::quitRequested);
+    // A keyring unlocked since the start gives its logins the next time the menu opens.
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        if (!m_credentials.readable() && m_credentials.retryRead())
+            listAccounts();
+    });
+}
+
+void StatusMenu::listAccounts()
+{
+    m_fillCredentials->clear();
+    // Logins that could not be read are not "no logins".
+    if (!m_credentials.readable()) {
+        m_fillCredentials->addAction(unreadableText.arg(m_credentials.readError()))->setEnabled(false);
+    } else if (m_credentials.accounts.isEmpty()) {
+        m_fillCredentials->addAction(noAccountsText)->setEnabled(false);
+    } else {
+        for (const QString &userName : m_credentials.accounts.keys())
+            m_fillCredentials->addAction(userName, this, [this, userName] { fillCredentials(userName); });
+    }
 }
 
 void StatusMenu::fillCredentials(const QString &userName)

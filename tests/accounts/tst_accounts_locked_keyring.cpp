@@ -1,9 +1,12 @@
 #include "accounts_view_fixture.h"
 #include "keyring_lock.h"
 
+#include "app/status_menu.h"
+
 #include "ui/gw2_button.h"
 #include "ui/gw2_text_field.h"
 
+#include <QAction>
 #include <QProcess>
 #include <QTest>
 
@@ -56,7 +59,45 @@ private slots:
         QCOMPARE(lookupFromOutside(), QByteArray(R"({"alice":"Hunter2!","bob":"pw"})"));
     }
 
+    void theMenuSaysTheLoginsCouldNotBeReadAndListsThemWhenOpenedUnlocked()
+    {
+        m_fixture->credentials.accounts.insert("alice", "Hunter2!");
+        QVERIFY(m_fixture->credentials.write());
+
+        KeyringLock lock;
+        QVERIFY(lock.locked());
+        AccountsCredentials credentials(m_fixture->store);
+        QAction allow;
+        StatusMenu menu(allow, credentials, m_fixture->clipboardManager);
+        QCOMPARE(fillEntries(menu), QStringList("The stored logins could not be read (the keyring is locked)"));
+        QVERIFY(!menu.fillCredentialsMenu()->actions().first()->isEnabled());
+        // Opened while still locked, it says so again.
+        openAndClose(menu);
+        QCOMPARE(fillEntries(menu), QStringList("The stored logins could not be read (the keyring is locked)"));
+
+        lock.unlock();
+        openAndClose(menu);
+        QCOMPARE(fillEntries(menu), QStringList("alice"));
+        QVERIFY(menu.fillCredentialsMenu()->actions().first()->isEnabled());
+        QCOMPARE(lookupFromOutside(), QByteArray(R"({"alice":"Hunter2!"})"));
+    }
+
 private:
+    static QStringList fillEntries(const StatusMenu &menu)
+    {
+        QStringList texts;
+        for (const QAction *entry : menu.fillCredentialsMenu()->actions())
+            texts.append(entry->text());
+        return texts;
+    }
+
+    static void openAndClose(StatusMenu &menu)
+    {
+        menu.popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.hide();
+    }
+
     QByteArray lookupFromOutside() const
     {
         QProcess lookup;

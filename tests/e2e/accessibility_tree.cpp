@@ -11,6 +11,7 @@ namespace {
 
 const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 constexpr int deepestLevel = 64;
+constexpr uint checkedState = 4;  // ATSPI_STATE_CHECKED
 constexpr uint showingState = 25; // ATSPI_STATE_SHOWING
 constexpr uint screenCoordinates = 0;
 
@@ -70,8 +71,11 @@ AccessibleElement describe(const QDBusConnection &bus, const Node &node)
     element.description = textProperty(bus, node, QStringLiteral("Description"));
     element.role = call(bus, node, accessibleInterface, QStringLiteral("GetRoleName")).value(0).toString();
     const QList<QVariant> state = call(bus, node, accessibleInterface, QStringLiteral("GetState"));
-    if (!state.isEmpty())
-        element.showing = qdbus_cast<QList<uint>>(state.first()).value(0) & (1u << showingState);
+    if (!state.isEmpty()) {
+        const uint lowStates = qdbus_cast<QList<uint>>(state.first()).value(0);
+        element.showing = lowStates & (1u << showingState);
+        element.checked = lowStates & (1u << checkedState);
+    }
     const QList<QVariant> extents = call(bus, node, QStringLiteral("org.a11y.atspi.Component"),
                                          QStringLiteral("GetExtents"), {screenCoordinates});
     if (!extents.isEmpty()) {
@@ -106,4 +110,15 @@ QList<AccessibleElement> AccessibilityTree::of(qint64 processId)
             collect(bus, application, 0, elements);
     }
     return elements;
+}
+
+std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements,
+                                         const std::function<bool(const AccessibleElement &)> &matches)
+{
+    std::optional<AccessibleElement> found;
+    for (const AccessibleElement &element : elements) {
+        if (matches(element) && element.showing && (!found || element.extents.y() < found->extents.y()))
+            found = element;
+    }
+    return found;
 }

@@ -4,6 +4,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+// One read of the tree asks the application about every element; on a loaded machine a few
+// reads take longer than QTRY's five seconds.
+constexpr int accessibilityTreePatienceMs = 30000;
+
 // One widget as a screen reader sees it.
 struct AccessibleElement {
     QString name;        // a label's text, a button's text or accessible name
@@ -11,6 +18,7 @@ struct AccessibleElement {
     QString role;        // "push button", "label", ...
     QRect extents;       // on the screen
     bool showing = false;
+    bool checked = false; // a toggle that is on
 };
 
 // The widgets of a running application, read over the session's accessibility bus (AT-SPI)
@@ -22,3 +30,7 @@ public:
     // registered with the bus.
     static QList<AccessibleElement> of(qint64 processId);
 };
+
+// The highest shown element that `matches` accepts, if any.
+std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements,
+                                         const std::function<bool(const AccessibleElement &)> &matches);

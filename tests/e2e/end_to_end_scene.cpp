@@ -1,6 +1,13 @@
 #include "e2e/end_to_end_scene.h"
 
+#include <QDebug>
 #include <QTest>
+
+EndToEndScene::~EndToEndScene()
+{
+    if (application && QTest::currentTestFailed())
+        qWarning().noquote() << "The application wrote:\n" << application->output();
+}
 
 bool EndToEndScene::launch(const std::function<void(KettlewickProcess &)> &prepare)
 {

@@ -14,6 +14,9 @@ struct EndToEndScene {
     FakeGameProcess game;
     std::unique_ptr<KettlewickProcess> application;
 
+    // A failed test shows what the application wrote: its log says what it saw and did.
+    ~EndToEndScene();
+
     bool startGame() { return game.start() && game.activate(); }
 
     // A new run of the application on the stage's settings, `prepare`d before it starts;

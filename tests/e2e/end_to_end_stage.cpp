@@ -33,6 +33,15 @@ SettingsStore &EndToEndStage::settings()
     return *m_settings;
 }
 
+void EndToEndStage::replaceSettingsFile(const QByteArray &bytes)
+{
+    const QString path = settings().filePath();
+    m_settings.reset();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 bool EndToEndStage::storeApiKey(const QString &key)
 {
     return m_secureStore.write(apiKeyItem, key).ok();

@@ -20,6 +20,9 @@ public:
     QString configHome() const { return m_configHome.path(); }
     // The application's settings file, opened alongside it as another process would.
     SettingsStore &settings();
+    // Puts `bytes` where the settings file is, as a disk fault would leave it. The stage's
+    // own connection closes first; the next `settings()` opens what is there by then.
+    void replaceSettingsFile(const QByteArray &bytes);
     LoopbackHttpServer &server() { return m_server; }
 
     // Each is false when the secret service did not take it.

@@ -1,7 +1,11 @@
 #include "e2e/kettlewick_process.h"
 
+#include "e2e/xdotool.h"
+
 #include <QDeadlineTimer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 constexpr int startPatienceMilliseconds = 20000;
@@ -57,6 +61,22 @@ bool KettlewickProcess::start()
 OverlayWindows KettlewickProcess::windows() const
 {
     return OverlayWindows::of(m_display, processId()).value_or(OverlayWindows());
+}
+
+bool KettlewickProcess::openMenu()
+{
+    const int shownBefore = shownPopups();
+    return Xdotool::click(windows().icon.state.geometry.center(), 3)
+        && QTest::qWaitFor([&] { return shownPopups() > shownBefore; });
+}
+
+int KettlewickProcess::shownPopups() const
+{
+    const QList<quint32> windows = m_display.ofProcess(processId());
+    return int(std::count_if(windows.cbegin(), windows.cend(), [this](quint32 window) {
+        const XWindows::State state = m_display.state(window);
+        return state.popup && state.viewable;
+    }));
 }
 
 void KettlewickProcess::kill()

@@ -30,6 +30,8 @@ public:
     OverlayWindows windows() const;
     QList<bool> mapped() const { return windows().mapped(); }
     const XWindows &display() const { return m_display; }
+    // Right-clicks the corner icon and waits until the menu it opens is on screen.
+    bool openMenu();
 
     // SIGKILL: no chance to finish anything; a key it was typing is let go of afterwards.
     void kill();
@@ -38,6 +40,8 @@ public:
     QString output(); // everything it wrote so far, for failure messages
 
 private:
+    int shownPopups() const;
+
     XWindows m_display;
     QProcessEnvironment m_environment;
     QProcess m_process;

@@ -1,6 +1,9 @@
+#include "e2e/accessibility_tree.h"
 #include "e2e/end_to_end_scene.h"
 #include "e2e/xdotool.h"
 
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -11,6 +14,7 @@ constexpr int stripButtonSide = 30;
 const QString frameKey = QStringLiteral("window.WatchedEvents.frame");
 const QString bowKey = u"emoji.🙇.time"_qs;   // the first command of a fresh strip
 const QString cheerKey = u"emoji.🥳.time"_qs; // the second
+const QString pastingToggleText = u"Enable pasting (⌃ + V) if GW2 is missing system clipboard support"_qs;
 
 enum class Write { emote, frame };
 
@@ -38,7 +42,8 @@ QString integrityOf(const QString &filePath)
 } // namespace
 
 // The settings of the built application across its ends: a restart keeps what the player did,
-// and a SIGKILL in the middle of a write keeps every committed value and a sound file.
+// a SIGKILL in the middle of a write keeps every committed value and a sound file, and a
+// broken file is put aside for fresh settings that keep what the player does.
 class SettingsFromOutsideTest : public QObject {
     Q_OBJECT
 
@@ -66,12 +71,7 @@ private slots:
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎/cower @⏎"_qs);
         QTRY_VERIFY(m_scene->game.keysReleased());
 
-        // Quit is the menu's last item.
-        QVERIFY(Xdotool::click(m_scene->application->windows().icon.state.geometry.center(), 3));
-        QTest::qWait(500);
-        QVERIFY(Xdotool::tap({"Up", "Return"}));
-        QVERIFY(m_scene->application->waitForExit());
-        QCOMPARE(m_scene->application->exitCode(), 0);
+        QVERIFY(quit());
 
         QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
         QTRY_COMPARE(watchedWindow(), moved);
@@ -144,7 +144,83 @@ private slots:
         QVERIFY2(m_scene->launch(), qPrintable(m_scene->application->output()));
     }
 
+    void aBrokenFileIsMovedAsideAndTheFreshSettingsKeepWhatThePlayerClicks()
+    {
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        m_scene->stage.replaceSettingsFile(noise);
+        QVERIFY2(m_scene->launch(readableByScreenReaders), qPrintable(m_scene->application->output()));
+        QVERIFY(openSettingsPage());
+
+        // The page says where the old file went, and the copy is that file, byte for byte.
+        const QString copyPrefix = m_scene->stage.configHome() + QStringLiteral("/kettlewick/settings.sqlite3.broken-");
+        const QString lead = QStringLiteral("The old settings could not be read: a copy is in ");
+        std::optional<AccessibleElement> notice;
+        QTRY_VERIFY_WITH_TIMEOUT((notice = shown([&](const AccessibleElement &element) {
+                                      return element.name.startsWith(lead + copyPrefix);
+                                  })),
+                                 accessibilityTreePatienceMs);
+        const QString copyPath = notice->name.mid(lead.size()).section(u',', 0, 0);
+        QFile copy(copyPath);
+        QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(copyPath));
+        QCOMPARE(copy.readAll(), noise);
+
+        // A toggle clicked stays on, in the fresh file and on the page.
+        const auto pastingToggle = [] (const AccessibleElement &element) { return element.name == pastingToggleText; };
+        std::optional<AccessibleElement> toggle = shown(pastingToggle);
+        QVERIFY(toggle);
+        QVERIFY(!toggle->checked);
+        QVERIFY(Xdotool::click(toggle->extents.center()));
+        QTRY_COMPARE(m_scene->stage.settings().boolean("general.pasteClipoard"), std::optional<bool>(true));
+        QTRY_VERIFY_WITH_TIMEOUT((toggle = shown(pastingToggle)) && toggle->checked, accessibilityTreePatienceMs);
+
+        // And after a restart, without a word about the old file any more.
+        QVERIFY(quit());
+        QVERIFY2(m_scene->launch(readableByScreenReaders), qPrintable(m_scene->application->output()));
+        QVERIFY(openSettingsPage());
+        QTRY_VERIFY_WITH_TIMEOUT((toggle = shown(pastingToggle)) && toggle->checked, accessibilityTreePatienceMs);
+        QVERIFY(!shown([&](const AccessibleElement &element) { return element.name.startsWith(lead); }));
+        QVERIFY(QFile::exists(copyPath));
+    }
+
 private:
+    static void readableByScreenReaders(KettlewickProcess &application) { application.exposeToScreenReaders(); }
+
+    std::optional<AccessibleElement> shown(const std::function<bool(const AccessibleElement &)> &matches) const
+    {
+        return topmost(AccessibilityTree::of(m_scene->application->processId()), matches);
+    }
+
+    // Opens the main window from the corner icon, and there the general settings.
+    bool openSettingsPage()
+    {
+        const auto button = [](const QString &name, const QString &role) {
+            return [=](const AccessibleElement &element) { return element.name == name && element.role == role; };
+        };
+        std::optional<AccessibleElement> general;
+        return Xdotool::click(m_scene->application->windows().icon.state.geometry.center())
+            && QTest::qWaitFor([this] { return m_scene->application->windows().main.state.viewable; })
+            && clickWhenShown(button(QStringLiteral("Settings"), QStringLiteral("push button")))
+            // The page opens on "General" only while the settings file has something to tell.
+            && QTest::qWaitFor([&] { return (general = shown(button(QStringLiteral("General"), QStringLiteral("check box")))).has_value(); },
+                               accessibilityTreePatienceMs)
+            && (general->checked || Xdotool::click(general->extents.center()));
+    }
+
+    bool clickWhenShown(const std::function<bool(const AccessibleElement &)> &matches)
+    {
+        std::optional<AccessibleElement> element;
+        return QTest::qWaitFor([&] { return (element = shown(matches)).has_value(); }, accessibilityTreePatienceMs)
+            && Xdotool::click(element->extents.center());
+    }
+
+    // Quits from the menu (its last item) and waits for the process to end well.
+    bool quit()
+    {
+        return m_scene->application->openMenu() && Xdotool::tap({"Up", "Return"})
+            && m_scene->application->waitForExit() && m_scene->application->exitCode() == 0;
+    }
+
     QRect watchedWindow() const { return m_scene->application->windows().watched.state.geometry; }
 
     // Drags the watched-events window by its background; true once it is there.

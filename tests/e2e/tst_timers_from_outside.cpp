@@ -7,10 +7,6 @@
 
 namespace {
 
-// One read of the accessibility tree asks the application about every element; on a loaded
-// machine a few reads take longer than QTRY's five seconds.
-constexpr int treePatienceMs = 30000;
-
 const QString apiKey = QStringLiteral("0C9F3D2A-7B41-4E8C-9A65-1D2E3F4A5B6C7D8E9F00-1A2B-4C3D-8E9F-0A1B2C3D4E5F");
 const QStringList fixtureEvents{"Svanir Shaman Chief", "Fire Elemental", "Great Jungle Wurm", "Shadow Behemoth",
                                 "Tequatl the Sunless"};
@@ -28,17 +24,6 @@ QStringList textsDownTheScreen(QList<AccessibleElement> elements, const std::fun
             texts.append(element.name);
     }
     return texts;
-}
-
-std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements,
-                                         const std::function<bool(const AccessibleElement &)> &matches)
-{
-    std::optional<AccessibleElement> found;
-    for (const AccessibleElement &element : elements) {
-        if (matches(element) && element.showing && (!found || element.extents.y() < found->extents.y()))
-            found = element;
-    }
-    return found;
 }
 
 } // namespace
@@ -81,7 +66,7 @@ private slots:
                                       return element.name == QLatin1String("Timers")
                                              && element.role == QLatin1String("push button");
                                   })),
-                                 treePatienceMs);
+                                 accessibilityTreePatienceMs);
         QVERIFY(Xdotool::click(timersTab->extents.center()));
 
         // At 10:00 the three-hour window holds these, earliest gathering first.
@@ -89,7 +74,7 @@ private slots:
             textsDownTheScreen(elements(), [](const QString &text) { return fixtureEvents.contains(text); }),
             QStringList({"Great Jungle Wurm", "Shadow Behemoth", "Svanir Shaman Chief", "Fire Elemental",
                          "Great Jungle Wurm", "Tequatl the Sunless", "Shadow Behemoth"}),
-            treePatienceMs);
+            accessibilityTreePatienceMs);
         const QRegularExpression clockTime(QStringLiteral("^\\d\\d:\\d\\d$"));
         QCOMPARE(textsDownTheScreen(elements(), [&](const QString &text) { return clockTime.match(text).hasMatch(); }),
                  QStringList({"10:15", "10:45", "11:15", "11:45", "12:15", "12:30", "12:45"}));
@@ -102,10 +87,12 @@ private slots:
             return element.description == QLatin1String("Copy to clipboard");
         });
         QVERIFY(waypoint);
-        // The player is back in the game and Shift-clicks over it.
+        // The player is back in the game and Shift-clicks over it, with the right Shift: the
+        // test and the application type through the same XTest device, so a late release of
+        // the left one would lift the application's own Shift in the middle of the code.
         QVERIFY(m_scene->game.activate());
         m_scene->game.clearTranscript();
-        QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("shift")));
+        QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("Shift_R")));
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
     }
 

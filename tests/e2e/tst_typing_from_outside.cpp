@@ -50,9 +50,7 @@ private slots:
         QTRY_COMPARE(m_scene->application->mapped().first(), true);
 
         // Without a tray the status menu opens on the corner icon.
-        const int shownBefore = mappedWindowCount();
-        QVERIFY(Xdotool::click(m_scene->application->windows().icon.state.geometry.center(), 3));
-        QTRY_VERIFY(mappedWindowCount() > shownBefore);
+        QVERIFY(m_scene->application->openMenu());
         m_scene->stage.saveScreen(QStringLiteral("status-menu-on-the-icon"));
         // Down to "Fill credentials", into its submenu, and the first login.
         QVERIFY(Xdotool::tap({"Down", "Down", "Right", "Return"}));
@@ -62,14 +60,6 @@ private slots:
 
 private:
     QRect strip() const { return m_scene->application->windows().strip.state.geometry; }
-
-    int mappedWindowCount() const
-    {
-        const XWindows &display = m_scene->application->display();
-        const QList<quint32> windows = display.ofProcess(m_scene->application->processId());
-        return std::count_if(windows.cbegin(), windows.cend(),
-                             [&display](quint32 window) { return display.state(window).viewable; });
-    }
 
     std::optional<EndToEndScene> m_scene;
 };
