@@ -14,7 +14,7 @@ public:
         const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(shared.get(), XCB_COPY_FROM_PARENT, m_window, shared.root(), 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(shared.get());
+        roundTrip(); // the window exists before the other client changes it
         for (const char *name : {"KETTLEWICK_TEST_ONE", "KETTLEWICK_TEST_TWO", "KETTLEWICK_TEST_THREE"})
             atoms << internAtom(other.get(), name);
     }
