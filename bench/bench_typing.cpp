@@ -39,6 +39,7 @@ struct CountingInjector : KeyInjector {
     RunConditions beginRun() override { return target.beginRun(); }
     void endRun() override { target.endRun(); }
     std::optional<Chord> spareKeyFor(const QString &character) override { return target.spareKeyFor(character); }
+    std::optional<Chord> composeKey() override { return target.composeKey(); }
     void post(const KeyStroke &stroke, KeyDirection direction) override
     {
         target.post(stroke, direction);

@@ -41,6 +41,7 @@ struct ClipboardManager::LayoutKeys {
     KeyMap keyMap;
     KeyMap deadKeys;
     DeadKeySequences deadKeySequences;
+    ComposeSequences composeSequences;
 };
 
 struct ClipboardManager::Run {
@@ -85,6 +86,7 @@ const ClipboardManager::LayoutKeys &ClipboardManager::keys(bool capsLock)
         keys->keyMap = scanKeyMap(m_layout, capsLock);
         keys->deadKeys = scanDeadKeys(m_layout, capsLock);
         keys->deadKeySequences = scanDeadKeySequences(m_layout, keys->keyMap, keys->deadKeys);
+        keys->composeSequences = scanComposeSequences(m_layout, keys->keyMap, keys->deadKeySequences);
     }
     return *keys;
 }
@@ -193,17 +195,10 @@ void ClipboardManager::plan(const QString &text)
     qsizetype start = 0;
     for (qsizetype end = graphemes.toNextBoundary(); end != -1; start = end, end = graphemes.toNextBoundary()) {
         const QString character = text.sliced(start, end - start).normalized(QString::NormalizationForm_C);
-        if (const auto chord = layoutKeys.keyMap.constFind(character); chord != layoutKeys.keyMap.cend()) {
-            characters.append({*chord});
-        } else if (const auto sequence = layoutKeys.deadKeySequences.constFind(character);
-                   sequence != layoutKeys.deadKeySequences.cend()) {
-            characters.append(*sequence);
-        } else if (const auto spare = m_injector.spareKeyFor(character)) {
-            characters.append({*spare});
-            m_run->usesSpareKeys = true;
-        } else {
+        if (const auto chords = chordsFor(character, layoutKeys))
+            characters.append(*chords);
+        else
             m_run->skipped.append(character);
-        }
     }
     // The game reads the keymap again before the first key and before the run restores it.
     if (m_run->usesSpareKeys)
@@ -214,6 +209,30 @@ void ClipboardManager::plan(const QString &text)
     }
     if (m_run->usesSpareKeys)
         addPauses(spareKeyPauses);
+}
+
+// The layout's own keys first, then its dead keys; past those, a key bound for the run: the
+// compose key before keys of the layout, which the games' input methods (Wine's too) take
+// in, else a key bound to the character itself.
+std::optional<QList<Chord>> ClipboardManager::chordsFor(const QString &character, const LayoutKeys &layoutKeys)
+{
+    if (const auto chord = layoutKeys.keyMap.constFind(character); chord != layoutKeys.keyMap.cend())
+        return QList<Chord>{*chord};
+    if (const auto sequence = layoutKeys.deadKeySequences.constFind(character);
+        sequence != layoutKeys.deadKeySequences.cend())
+        return *sequence;
+    std::optional<QList<Chord>> bound;
+    if (const auto sequence = layoutKeys.composeSequences.constFind(character);
+        sequence != layoutKeys.composeSequences.cend()) {
+        if (const auto composeKey = m_injector.composeKey())
+            bound = QList<Chord>{*composeKey} + *sequence;
+    }
+    if (!bound) {
+        if (const auto spare = m_injector.spareKeyFor(character))
+            bound = QList<Chord>{*spare};
+    }
+    m_run->usesSpareKeys = m_run->usesSpareKeys || bound.has_value();
+    return bound;
 }
 
 // Modifiers go down before the main key and come up after it. A level-3 main key waits out

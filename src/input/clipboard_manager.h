@@ -58,6 +58,7 @@ private:
     const LayoutKeys &keys(bool capsLock);
     bool startRun(FocusTarget target, std::function<void(const QString &)> done, bool secret);
     void plan(const QString &text);
+    std::optional<QList<Chord>> chordsFor(const QString &character, const LayoutKeys &layoutKeys);
     void addChord(const Chord &chord);
     void addEvent(const KeyStroke &stroke, KeyDirection direction);
     void addPauses(int count);

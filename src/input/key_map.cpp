@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -68,6 +69,27 @@ void scanKeys(bool capsLock, Visit visit)
     }
 }
 
+// The chords of the characters a key types, in a fixed order so that equal sequences always
+// resolve alike; keypad keys, Return and Tab end a compose sequence rather than go in one.
+QList<Chord> typingKeys(const KeyMap &keyMap)
+{
+    QStringList characters = keyMap.keys();
+    characters.sort();
+    QList<Chord> keys;
+    for (const QString &character : characters) {
+        if (!character.endsWith(QStringLiteral(" [NUM]")) && character != QStringLiteral("\n")
+            && character != QStringLiteral("\t"))
+            keys.append(keyMap.value(character));
+    }
+    return keys;
+}
+
+qsizetype keyCount(const QList<Chord> &chords)
+{
+    return std::accumulate(chords.cbegin(), chords.cend(), qsizetype{0},
+                           [](qsizetype count, const Chord &chord) { return count + chord.size(); });
+}
+
 } // namespace
 
 KeyMap scanKeyMap(const LayoutProbe &layout, bool capsLock)
@@ -111,16 +133,9 @@ KeyMap scanDeadKeys(const LayoutProbe &layout, bool capsLock)
 
 DeadKeySequences scanDeadKeySequences(const LayoutProbe &layout, const KeyMap &keyMap, const KeyMap &deadKeys)
 {
-    // In a fixed order, so equal sequences always resolve alike.
-    QStringList nextKeys = keyMap.keys();
-    nextKeys.sort();
     QStringList accents = deadKeys.keys();
     accents.sort();
-    QList<Chord> followers;
-    for (const QString &key : nextKeys) {
-        if (!key.endsWith(QStringLiteral(" [NUM]")) && key != QStringLiteral("\n") && key != QStringLiteral("\t"))
-            followers.append(keyMap.value(key));
-    }
+    QList<Chord> followers = typingKeys(keyMap);
     for (const QString &accent : accents)
         followers.append(deadKeys.value(accent));
 
@@ -134,6 +149,35 @@ DeadKeySequences scanDeadKeySequences(const LayoutProbe &layout, const KeyMap &k
             const auto stored = sequences.constFind(character);
             if (stored == sequences.cend() || deadKey.size() + next.size() < stored->at(0).size() + stored->at(1).size())
                 sequences.insert(character, {deadKey, next});
+        }
+    }
+    return sequences;
+}
+
+ComposeSequences scanComposeSequences(const LayoutProbe &layout, const KeyMap &keyMap,
+                                      const DeadKeySequences &deadKeySequences)
+{
+    const QList<Chord> keys = typingKeys(keyMap);
+    ComposeSequences sequences;
+    const auto store = [&](const QString &character, const QList<Chord> &chords) {
+        if (keyMap.contains(character) || deadKeySequences.contains(character))
+            return;
+        const auto stored = sequences.constFind(character);
+        if (stored == sequences.cend() || keyCount(chords) < keyCount(*stored))
+            sequences.insert(character, chords);
+    };
+    for (const Chord &first : keys) {
+        const auto afterFirst = layout.composedAfterComposeKey({first.first()});
+        if (!afterFirst)
+            continue;
+        if (!afterFirst->isEmpty()) {
+            store(*afterFirst, {first});
+            continue;
+        }
+        for (const Chord &second : keys) {
+            if (const auto character = layout.composedAfterComposeKey({first.first(), second.first()});
+                character && !character->isEmpty())
+                store(*character, {first, second});
         }
     }
     return sequences;

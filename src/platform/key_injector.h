@@ -29,4 +29,8 @@ public:
     // do; nothing when no key is free or no key symbol types the character. Every call of a
     // run must come before its first post: the games read a binding when they get to it.
     virtual std::optional<Chord> spareKeyFor(const QString &character) = 0;
+    // A key of its own, bound until endRun to the compose key (Multi_key), under the same
+    // terms. Wine knows no key that types a symbol its layout tables lack, and drops its
+    // character, but takes in what the compose key composes.
+    virtual std::optional<Chord> composeKey() = 0;
 };

@@ -24,6 +24,10 @@ public:
     // What the layout's compose rules make of a dead key followed by another key; empty when
     // the two form no sequence.
     virtual QString composed(const KeyStroke &deadKey, const KeyStroke &next) const = 0;
+    // What the compose rules make of the compose key (Multi_key) followed by `keys`: the
+    // text once they complete a sequence, an empty text while they only begin one, and
+    // nothing when they are part of none.
+    virtual std::optional<QString> composedAfterComposeKey(const QList<KeyStroke> &keys) const = 0;
     // The key that shifts to level 3 (AltGr) in the active layout; nothing when there is none.
     virtual std::optional<std::uint16_t> levelThreeKey() const = 0;
 };

@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 
+#include <poll.h>
+
 #include <chrono>
-#include <thread>
+#include <cstdlib>
 
 namespace {
 
@@ -16,7 +18,6 @@ using namespace std::chrono_literals;
 // A loaded window manager can take a second to switch; the wait ends as soon as it has, and
 // past this nothing is typed rather than typed into whichever window holds the focus.
 constexpr auto activationPatience = 3s;
-constexpr auto activationPoll = 5ms;
 // EWMH: the request comes from a pager (a direct user action), which window managers obey.
 constexpr std::uint32_t sourcePager = 2;
 
@@ -122,13 +123,48 @@ void X11FocusHandback::activate(xcb_window_t window, xcb_window_t current)
     xcb_flush(m_connection.get());
 }
 
+// Woken by what tells of the switch: the window manager naming the active window on the
+// root, and the focus coming into the window.
 bool X11FocusHandback::waitUntilActive(xcb_window_t window) const
 {
+    xcb_connection_t *connection = m_connection.get();
+    const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    const std::uint32_t windowEvents = XCB_EVENT_MASK_FOCUS_CHANGE;
+    xcb_change_window_attributes(connection, m_connection.root(), XCB_CW_EVENT_MASK, &rootEvents);
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &windowEvents);
     const auto deadline = std::chrono::steady_clock::now() + activationPatience;
-    while (activeWindow() != window || !focusIsIn(window)) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(activationPoll);
+    bool active = false;
+    do {
+        active = activeWindow() == window && focusIsIn(window);
+    } while (!active && waitForEvents(deadline));
+    // No events pile up unread between hand-backs.
+    const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(connection, m_connection.root(), XCB_CW_EVENT_MASK, &none);
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
+    // A round trip, so the events sent before the selections ended are read and dropped.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    discardEvents();
+    return active;
+}
+
+// True once an event came (all of them read), false at the deadline.
+bool X11FocusHandback::waitForEvents(std::chrono::steady_clock::time_point deadline) const
+{
+    if (discardEvents())
+        return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+        return false;
+    pollfd readable{m_connection.fileDescriptor(), POLLIN, 0};
+    return poll(&readable, 1, int(left.count()) + 1) > 0;
+}
+
+bool X11FocusHandback::discardEvents() const
+{
+    bool any = false;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+        std::free(event);
+        any = true;
     }
-    return true;
+    return any;
 }

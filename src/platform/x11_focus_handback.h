@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 #include <functional>
 
 class FrontAppTracker;
@@ -30,6 +32,8 @@ private:
     xcb_window_t target(FocusTarget target) const;
     void activate(xcb_window_t window, xcb_window_t current);
     bool waitUntilActive(xcb_window_t window) const;
+    bool waitForEvents(std::chrono::steady_clock::time_point deadline) const;
+    bool discardEvents() const;
 
     const FrontAppTracker &m_tracker;
     std::function<bool(const QString &)> m_isAllowed;

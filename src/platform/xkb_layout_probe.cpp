@@ -221,19 +221,38 @@ QString XkbLayoutProbe::symbolName(const KeyStroke &stroke) const
 
 QString XkbLayoutProbe::composed(const KeyStroke &deadKey, const KeyStroke &next) const
 {
+    return compose({keysym(deadKey), keysym(next)}).value_or(QString());
+}
+
+std::optional<QString> XkbLayoutProbe::composedAfterComposeKey(const QList<KeyStroke> &keys) const
+{
+    QList<std::uint32_t> keysyms{XKB_KEY_Multi_key};
+    for (const KeyStroke &key : keys)
+        keysyms.append(keysym(key));
+    return compose(keysyms);
+}
+
+// The text once the keys complete a sequence, empty while they begin one, else nothing.
+std::optional<QString> XkbLayoutProbe::compose(const QList<std::uint32_t> &keysyms) const
+{
     if (!m_composeTable)
-        return {};
-    ComposeState compose(xkb_compose_state_new(m_composeTable, XKB_COMPOSE_STATE_NO_FLAGS), &xkb_compose_state_unref);
-    xkb_compose_state_feed(compose.get(), keysym(deadKey));
-    if (xkb_compose_state_get_status(compose.get()) != XKB_COMPOSE_COMPOSING)
-        return {};
-    xkb_compose_state_feed(compose.get(), keysym(next));
-    if (xkb_compose_state_get_status(compose.get()) != XKB_COMPOSE_COMPOSED)
-        return {};
+        return std::nullopt;
+    ComposeState state(xkb_compose_state_new(m_composeTable, XKB_COMPOSE_STATE_NO_FLAGS), &xkb_compose_state_unref);
+    for (qsizetype index = 0; index < keysyms.size(); ++index) {
+        const std::uint32_t symbol = keysyms.at(index);
+        if (symbol == XKB_KEY_NoSymbol || xkb_compose_state_feed(state.get(), symbol) != XKB_COMPOSE_FEED_ACCEPTED)
+            return std::nullopt;
+        const xkb_compose_status status = xkb_compose_state_get_status(state.get());
+        const bool isLast = index == keysyms.size() - 1;
+        if (status == XKB_COMPOSE_COMPOSING && isLast)
+            return QString();
+        if (status != XKB_COMPOSE_COMPOSING && (status != XKB_COMPOSE_COMPOSED || !isLast))
+            return std::nullopt;
+    }
     std::array<char, 64> text{};
-    const int length = xkb_compose_state_get_utf8(compose.get(), text.data(), text.size());
+    const int length = xkb_compose_state_get_utf8(state.get(), text.data(), text.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= text.size())
-        return {};
+        return std::nullopt;
     return QString::fromUtf8(text.data(), length);
 }
 

@@ -36,6 +36,7 @@ public:
     QString deadKeyCharacter(const KeyStroke &stroke) const override;
     QString symbolName(const KeyStroke &stroke) const override;
     QString composed(const KeyStroke &deadKey, const KeyStroke &next) const override;
+    std::optional<QString> composedAfterComposeKey(const QList<KeyStroke> &keys) const override;
     std::optional<std::uint16_t> levelThreeKey() const override;
 
     xkb_keymap *keymap() const { return m_keymap; }
@@ -47,6 +48,7 @@ private:
     // A state with the stroke's modifiers applied; null for a key that has no X key code.
     std::unique_ptr<xkb_state, void (*)(xkb_state *)> stateFor(const KeyStroke &stroke) const;
     std::uint32_t keysym(const KeyStroke &stroke) const;
+    std::optional<QString> compose(const QList<std::uint32_t> &keysyms) const;
 
     xkb_context *m_context;
     xkb_compose_table *m_composeTable;

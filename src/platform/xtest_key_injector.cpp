@@ -214,25 +214,33 @@ void XTestKeyInjector::findSpareKeys()
 
 std::optional<Chord> XTestKeyInjector::spareKeyFor(const QString &character)
 {
-    if (const auto bound = m_bound.constFind(character); bound != m_bound.cend())
-        return *bound;
     const auto keysym = keysymOf(character);
-    if (!m_available || !keysym || m_boundKeys.size() >= m_spareKeys.size() || m_keysymsPerKey < 2)
+    if (!keysym)
+        return std::nullopt;
+    // Caps Lock turns a lower-case letter of a key into its capital, unless Shift is held
+    // on a key whose two levels are the letter's two cases.
+    const auto upper = keysymOf(character.toUpper());
+    return bindSpareKey(*keysym, m_capsLock && upper ? *upper : *keysym);
+}
+
+std::optional<Chord> XTestKeyInjector::composeKey()
+{
+    return bindSpareKey(XKB_KEY_Multi_key, XKB_KEY_Multi_key);
+}
+
+std::optional<Chord> XTestKeyInjector::bindSpareKey(std::uint32_t lower, std::uint32_t upper)
+{
+    if (const auto bound = m_bound.constFind(lower); bound != m_bound.cend())
+        return *bound;
+    if (!m_available || m_boundKeys.size() >= m_spareKeys.size() || m_keysymsPerKey < 2)
         return std::nullopt;
     const std::uint8_t key = m_spareKeys.at(m_boundKeys.size());
     const std::uint16_t virtualKeyCode = VirtualKey::xKeyCodeBase + key;
-    Chord chord{{virtualKeyCode, 0}};
-    const auto upper = keysymOf(character.toUpper());
-    // Caps Lock turns a lower-case letter of a key into its capital, unless Shift is held
-    // on a key whose two levels are the letter's two cases.
-    if (m_capsLock && upper && *upper != *keysym) {
-        bind(key, *keysym, *upper);
-        chord = {{virtualKeyCode, KeyFlags::shift}, {VirtualKey::shift, 0}};
-    } else {
-        bind(key, *keysym, *keysym);
-    }
+    bind(key, lower, upper);
+    const Chord chord = upper == lower ? Chord{{virtualKeyCode, 0}}
+                                       : Chord{{virtualKeyCode, KeyFlags::shift}, {VirtualKey::shift, 0}};
     m_boundKeys.push_back(key);
-    m_bound.insert(character, chord);
+    m_bound.insert(lower, chord);
     return chord;
 }
 

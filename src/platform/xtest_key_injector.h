@@ -25,6 +25,7 @@ public:
     void post(const KeyStroke &stroke, KeyDirection direction) override;
     void pause(std::chrono::microseconds duration) override;
     std::optional<Chord> spareKeyFor(const QString &character) override;
+    std::optional<Chord> composeKey() override;
 
 private:
     void send(std::uint8_t key, bool press);
@@ -35,6 +36,8 @@ private:
     void handle(const xcb_generic_event_t &event);
     void findSpareKeys();
     void bind(std::uint8_t key, std::uint32_t lower, std::uint32_t upper);
+    // The chord of a spare key bound to `lower` and, with Shift, `upper`.
+    std::optional<Chord> bindSpareKey(std::uint32_t lower, std::uint32_t upper);
 
     X11Connection &m_connection;
     OwnKeyEvents *m_ownEvents;
@@ -49,7 +52,7 @@ private:
     // Keys that type nothing, free to bind, and the characters bound in this run.
     std::vector<std::uint8_t> m_spareKeys;
     std::uint8_t m_keysymsPerKey = 0;
-    QHash<QString, Chord> m_bound;
+    QHash<std::uint32_t, Chord> m_bound; // by the key symbol of the lower level
     std::vector<std::uint8_t> m_boundKeys;
     bool m_capsLock = false;
     std::optional<X11Connection::Subscription> m_keyEvents;

@@ -27,6 +27,13 @@ public:
             return std::nullopt;
         return Chord{{std::uint16_t(VirtualKey::xKeyCodeBase + 255 - bound.indexOf(character)), 0}};
     }
+    // The compose key, when it is free, is X key code 200.
+    std::optional<Chord> composeKey() override
+    {
+        if (!composeKeyFree)
+            return std::nullopt;
+        return Chord{{std::uint16_t(VirtualKey::xKeyCodeBase + 200), 0}};
+    }
     void post(const KeyStroke &stroke, KeyDirection direction) override
     {
         events.append(QString::number(stroke.keyCode) + (direction == KeyDirection::down ? u'↓' : u'↑'));
@@ -45,6 +52,7 @@ public:
     int endedRuns = 0;
     bool capsLock = false;
     qsizetype spareKeys = 0;
+    bool composeKeyFree = false;
     QStringList bound;
 };
 

@@ -120,25 +120,33 @@ void ClipboardManagerTest::charactersTheKeyMapLacks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("spareKeys");
+    QTest::addColumn<bool>("composeKeyFree");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("result");
 
     const QString typed = ClipboardManager::typedText;
-    QTest::newRow("a spare key, bound once per run") << u"äaä"_qs << 1
+    QTest::newRow("a spare key, bound once per run") << u"äaä"_qs << 1 << false
         << QStringList{"4351↓", "4351↑", "0↓", "0↑", "4351↓", "4351↑"} << typed;
-    QTest::newRow("a combining sequence is its composed character") << u"e\u0301x"_qs << 1
+    QTest::newRow("a combining sequence is its composed character") << u"e\u0301x"_qs << 1 << false
         << QStringList{"4351↓", "4351↑", "7↓", "7↑"} << typed;
-    QTest::newRow("no spare key left: skipped, said, neighbours typed") << u"a😀b"_qs << 0
+    QTest::newRow("no spare key left: skipped, said, neighbours typed") << u"a😀b"_qs << 0 << false
         << QStringList{"0↓", "0↑", "11↓", "11↑"} << u"typed in app, but could not type: 😀"_qs;
+    // Multi_key, then Shift+' and u.
+    QTest::newRow("the compose key before the layout's keys") << u"ü"_qs << 1 << true
+        << QStringList{"4296↓", "4296↑", "56↓", "39↓", "39↑", "56↑", "32↓", "32↑"} << typed;
+    QTest::newRow("no compose sequence: a spare key") << u"😀"_qs << 1 << true
+        << QStringList{"4351↓", "4351↑"} << typed;
 }
 
 void ClipboardManagerTest::charactersTheKeyMapLacks()
 {
     QFETCH(QString, text);
     QFETCH(int, spareKeys);
+    QFETCH(bool, composeKeyFree);
     QFETCH(QStringList, events);
     QFETCH(QString, result);
     m_injector.spareKeys = spareKeys;
+    m_injector.composeKeyFree = composeKeyFree;
     QCOMPARE(m_manager->typeText(text), result);
     QCOMPARE(m_injector.events, events);
     QCOMPARE(m_injector.endedRuns, 1);

@@ -16,6 +16,8 @@ private slots:
     void capsLockIsTypedThrough();
     void deadKeysTypeWhatTheLayoutLacks_data();
     void deadKeysTypeWhatTheLayoutLacks();
+    void theComposeKeyTypesWhatNeitherHas_data();
+    void theComposeKeyTypesWhatNeitherHas();
     void levelThreeIsTheKeyTheKeymapBindsToIt();
 
 private:
@@ -146,6 +148,39 @@ void KeyMapTest::deadKeysTypeWhatTheLayoutLacks()
     // Only what the key map lacks.
     QVERIFY(!sequences.contains(QStringLiteral("a")));
     QVERIFY(!sequences.contains(QStringLiteral("'")));
+}
+
+// The sequences of the locale's compose rules (en_US.UTF-8/Compose), as the keys after the
+// compose key type them on the layout.
+void KeyMapTest::theComposeKeyTypesWhatNeitherHas_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QStringList>("typedAfterIt");
+
+    QTest::newRow("us ü") << QByteArray("us") << u"ü"_qs << QStringList{"\"", "u"};
+    QTest::newRow("us Ä keeps its capital") << QByteArray("us") << u"Ä"_qs << QStringList{"\"", "A"};
+    QTest::newRow("us ß") << QByteArray("us") << u"ß"_qs << QStringList{"s", "s"};
+    QTest::newRow("us €") << QByteArray("us") << u"€"_qs << QStringList{"=", "c"};
+    QTest::newRow("de ñ, which its dead keys lack") << QByteArray("de") << u"ñ"_qs << QStringList{"n", "~"};
+    QTest::newRow("de é is left to its dead acute") << QByteArray("de") << u"é"_qs << QStringList{};
+    QTest::newRow("de ö is a key of its own") << QByteArray("de") << u"ö"_qs << QStringList{};
+    QTest::newRow("a character with no sequence") << QByteArray("us") << u"😀"_qs << QStringList{};
+}
+
+void KeyMapTest::theComposeKeyTypesWhatNeitherHas()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, character);
+    QFETCH(QStringList, typedAfterIt);
+    const auto probe = XkbLayoutProbe::fromNames(layout.constData());
+    const KeyMap keyMap = scanKeyMap(*probe);
+    const ComposeSequences sequences =
+        scanComposeSequences(*probe, keyMap, scanDeadKeySequences(*probe, keyMap, scanDeadKeys(*probe)));
+    QStringList typed;
+    for (const Strokes &chord : sequences.value(character))
+        typed.append(probe->characters(chord.first()));
+    QCOMPARE(typed, typedAfterIt);
 }
 
 // With two layouts, right Alt may be Alt in the first and AltGr only in the second: the
