@@ -56,6 +56,26 @@ int X11Connection::fileDescriptor() const
     return m_connection ? xcb_get_file_descriptor(m_connection) : -1;
 }
 
+void X11Connection::startPumping()
+{
+    if (m_notifier)
+        return;
+    // The socket tells of new data. Replies waited for may leave events in xcb's queue,
+    // which the socket never tells of again: those go out at every turn of the event loop,
+    // before it sleeps and, for loops that do not sleep, as it wakes.
+    m_notifier = new QSocketNotifier(fileDescriptor(), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+        deliverAll(true);
+        // A display that went away leaves the socket readable for ever.
+        if (xcb_connection_has_error(m_connection))
+            m_notifier->setEnabled(false);
+    });
+    const QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    const auto handOutQueued = [this] { deliverAll(false); };
+    connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, handOutQueued);
+    connect(loop, &QAbstractEventDispatcher::awake, this, handOutQueued);
+}
+
 void X11Connection::pull(bool fromSocket)
 {
     if (!m_connection)
@@ -106,19 +126,7 @@ X11Connection::Subscription::Subscription(X11Connection &connection, EventHandle
     m_listener->handler = std::move(handler);
     if (!connection.isOpen())
         return;
-    if (connection.m_listeners.empty()) {
-        // The socket tells of new data. Replies waited for may leave events in xcb's queue,
-        // which the socket never tells of again: those go out at every turn of the event loop,
-        // before it sleeps and, for loops that do not sleep, as it wakes.
-        auto *notifier = new QSocketNotifier(connection.fileDescriptor(), QSocketNotifier::Read, &connection);
-        QObject::connect(notifier, &QSocketNotifier::activated, &connection, [&connection] {
-            connection.deliverAll(true);
-        });
-        const QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
-        const auto handOutQueued = [&connection] { connection.deliverAll(false); };
-        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &connection, handOutQueued);
-        QObject::connect(loop, &QAbstractEventDispatcher::awake, &connection, handOutQueued);
-    }
+    connection.startPumping();
     connection.m_listeners.push_back(m_listener);
 }
 

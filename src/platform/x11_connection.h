@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 
+class QSocketNotifier;
 struct X11Listener;
 
 // One connection to the X server named by $DISPLAY, apart from Qt's, so no service has to
@@ -52,6 +53,8 @@ public:
 private:
     using Event = std::shared_ptr<xcb_generic_event_t>;
 
+    // Hands events out from the event loop, from the first subscription on.
+    void startPumping();
     // Moves the events xcb holds, or also those waiting on the socket, to every listener.
     void pull(bool fromSocket);
     void deliverAll(bool fromSocket);
@@ -61,6 +64,7 @@ private:
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = XCB_NONE;
     std::list<std::shared_ptr<X11Listener>> m_listeners;
+    QSocketNotifier *m_notifier = nullptr;
 };
 
 // Asks for the raw key presses and releases of every master keyboard, on the root window.
