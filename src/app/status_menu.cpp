@@ -17,9 +17,10 @@ StatusMenu::StatusMenu(QAction &addAppMenuItem, AccountsCredentials &credentials
     listAccounts();
     addSeparator();
     addAction(QStringLiteral("Quit"), this, &StatusMenu::quitRequested);
-    // A keyring unlocked since the start gives its logins the next time the menu opens.
+    // A keyring unlocked since the start gives its logins the next time the menu opens
+    // (read here, or already by the accounts page).
     connect(this, &QMenu::aboutToShow, this, [this] {
-        if (!m_credentials.readable() && m_credentials.retryRead())
+        if (m_listsUnreadLogins && m_credentials.retryRead())
             listAccounts();
     });
 }
@@ -27,6 +28,7 @@ StatusMenu::StatusMenu(QAction &addAppMenuItem, AccountsCredentials &credentials
 void StatusMenu::listAccounts()
 {
     m_fillCredentials->clear();
+    m_listsUnreadLogins = !m_credentials.readable();
     // Logins that could not be read are not "no logins".
     if (!m_credentials.readable()) {
         m_fillCredentials->addAction(unreadableText.arg(m_credentials.readError()))->setEnabled(false);

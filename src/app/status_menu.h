@@ -31,4 +31,5 @@ private:
     AccountsCredentials &m_credentials;
     ClipboardManager &m_clipboardManager;
     QMenu *m_fillCredentials;
+    bool m_listsUnreadLogins = false;
 };

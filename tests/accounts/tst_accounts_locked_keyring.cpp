@@ -59,8 +59,16 @@ private slots:
         QCOMPARE(lookupFromOutside(), QByteArray(R"({"alice":"Hunter2!","bob":"pw"})"));
     }
 
+    void theMenuSaysTheLoginsCouldNotBeReadAndListsThemWhenOpenedUnlocked_data()
+    {
+        QTest::addColumn<bool>("readByTheAccountsPage");
+        QTest::newRow("read again as the menu opens") << false;
+        QTest::newRow("read by the accounts page before") << true;
+    }
+
     void theMenuSaysTheLoginsCouldNotBeReadAndListsThemWhenOpenedUnlocked()
     {
+        QFETCH(bool, readByTheAccountsPage);
         m_fixture->credentials.accounts.insert("alice", "Hunter2!");
         QVERIFY(m_fixture->credentials.write());
 
@@ -76,6 +84,8 @@ private slots:
         QCOMPARE(fillEntries(menu), QStringList("The stored logins could not be read (the keyring is locked)"));
 
         lock.unlock();
+        if (readByTheAccountsPage)
+            QVERIFY(credentials.retryRead());
         openAndClose(menu);
         QCOMPARE(fillEntries(menu), QStringList("alice"));
         QVERIFY(menu.fillCredentialsMenu()->actions().first()->isEnabled());

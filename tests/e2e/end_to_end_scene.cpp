@@ -5,7 +5,10 @@
 
 EndToEndScene::~EndToEndScene()
 {
-    if (application && QTest::currentTestFailed())
+    if (!QTest::currentTestFailed())
+        return;
+    qWarning().noquote() << "The game received:\n" << game.events();
+    if (application)
         qWarning().noquote() << "The application wrote:\n" << application->output();
 }
 

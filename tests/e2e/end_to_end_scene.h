@@ -14,7 +14,7 @@ struct EndToEndScene {
     FakeGameProcess game;
     std::unique_ptr<KettlewickProcess> application;
 
-    // A failed test shows what the application wrote: its log says what it saw and did.
+    // A failed test shows what the game received and what the application wrote.
     ~EndToEndScene();
 
     bool startGame() { return game.start() && game.activate(); }

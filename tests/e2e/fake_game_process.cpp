@@ -63,7 +63,9 @@ void FakeGameProcess::readLines()
     while (m_process.canReadLine()) {
         // "window <id>" once, then "key <Qt key> <hex of the text> <Qt modifiers>" per press,
         // "down <key code>" and "up <key code>" as keys go down and up.
-        const QList<QByteArray> fields = m_process.readLine().trimmed().split(' ');
+        const QByteArray line = m_process.readLine();
+        m_events += QString::fromUtf8(line);
+        const QList<QByteArray> fields = line.trimmed().split(' ');
         if (fields.value(0) == "window")
             m_window = fields.value(1).toUInt();
         else if (fields.value(0) == "key" && fields.size() == 4)

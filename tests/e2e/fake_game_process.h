@@ -26,6 +26,8 @@ public:
     // a chord it pressed (the action camera's Control and Shift) only after its last key,
     // so input sent before then would arrive with those keys still held.
     bool keysReleased() const { return m_keysDown.isEmpty(); }
+    // Every line the game printed: its key events in order, for failure messages.
+    QString events() const { return m_events; }
 
 private:
     void readLines();
@@ -34,5 +36,6 @@ private:
     QProcess m_process;
     quint32 m_window = 0;
     QString m_transcript;
+    QString m_events;
     QSet<quint32> m_keysDown;
 };

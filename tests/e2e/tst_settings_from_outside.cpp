@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(copy.readAll(), noise);
 
         // A toggle clicked stays on, in the fresh file and on the page.
-        const auto pastingToggle = [] (const AccessibleElement &element) { return element.name == pastingToggleText; };
+        const auto pastingToggle = [](const AccessibleElement &element) { return element.name == pastingToggleText; };
         std::optional<AccessibleElement> toggle = shown(pastingToggle);
         QVERIFY(toggle);
         QVERIFY(!toggle->checked);
@@ -191,27 +191,29 @@ private:
         return topmost(AccessibilityTree::of(m_scene->application->processId()), matches);
     }
 
+    // The highest element `matches` accepts, once one is shown.
+    std::optional<AccessibleElement> waitForShown(const std::function<bool(const AccessibleElement &)> &matches) const
+    {
+        std::optional<AccessibleElement> element;
+        QTest::qWaitFor([&] { return (element = shown(matches)).has_value(); }, accessibilityTreePatienceMs);
+        return element;
+    }
+
     // Opens the main window from the corner icon, and there the general settings.
     bool openSettingsPage()
     {
-        const auto button = [](const QString &name, const QString &role) {
+        const auto named = [](const QString &name, const QString &role) {
             return [=](const AccessibleElement &element) { return element.name == name && element.role == role; };
         };
-        std::optional<AccessibleElement> general;
-        return Xdotool::click(m_scene->application->windows().icon.state.geometry.center())
-            && QTest::qWaitFor([this] { return m_scene->application->windows().main.state.viewable; })
-            && clickWhenShown(button(QStringLiteral("Settings"), QStringLiteral("push button")))
-            // The page opens on "General" only while the settings file has something to tell.
-            && QTest::qWaitFor([&] { return (general = shown(button(QStringLiteral("General"), QStringLiteral("check box")))).has_value(); },
-                               accessibilityTreePatienceMs)
-            && (general->checked || Xdotool::click(general->extents.center()));
-    }
-
-    bool clickWhenShown(const std::function<bool(const AccessibleElement &)> &matches)
-    {
-        std::optional<AccessibleElement> element;
-        return QTest::qWaitFor([&] { return (element = shown(matches)).has_value(); }, accessibilityTreePatienceMs)
-            && Xdotool::click(element->extents.center());
+        if (!Xdotool::click(m_scene->application->windows().icon.state.geometry.center())
+            || !QTest::qWaitFor([this] { return m_scene->application->windows().main.state.viewable; }))
+            return false;
+        const auto settingsTab = waitForShown(named(QStringLiteral("Settings"), QStringLiteral("push button")));
+        if (!settingsTab || !Xdotool::click(settingsTab->extents.center()))
+            return false;
+        // The page opens on "General" only while the settings file has something to tell.
+        const auto general = waitForShown(named(QStringLiteral("General"), QStringLiteral("check box")));
+        return general && (general->checked || Xdotool::click(general->extents.center()));
     }
 
     // Quits from the menu (its last item) and waits for the process to end well.

@@ -87,12 +87,10 @@ private slots:
             return element.description == QLatin1String("Copy to clipboard");
         });
         QVERIFY(waypoint);
-        // The player is back in the game and Shift-clicks over it, with the right Shift: the
-        // test and the application type through the same XTest device, so a late release of
-        // the left one would lift the application's own Shift in the middle of the code.
+        // The player is back in the game and Shift-clicks over it.
         QVERIFY(m_scene->game.activate());
         m_scene->game.clearTranscript();
-        QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("Shift_R")));
+        QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("shift")));
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
     }
 
