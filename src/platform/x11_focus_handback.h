@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include <functional>
+#include <memory>
 
 class FrontAppTracker;
 
@@ -38,6 +39,8 @@ private:
     const FrontAppTracker &m_tracker;
     std::function<bool(const QString &)> m_isAllowed;
     X11Connection &m_connection;
+    std::unique_ptr<X11Connection::Subscription> m_events;
+    mutable bool m_eventCame = false;
     xcb_atom_t m_activeWindowAtom = XCB_NONE;
     xcb_atom_t m_pidAtom = XCB_NONE;
 };
