@@ -111,6 +111,10 @@ void GlobalKeyMonitor::layoutChanged()
                 &xkb_state_unref);
     if (state)
         m_display->state = std::move(state);
+    // The replies were read together with the key events that came before them, which the
+    // socket then no longer announces.
+    if (m_display->events)
+        m_display->events->readNow();
 }
 
 void GlobalKeyMonitor::handle(const xcb_generic_event_t &event)

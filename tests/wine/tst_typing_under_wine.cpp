@@ -1,7 +1,7 @@
 #include "e2e/end_to_end_scene.h"
 #include "e2e/x_windows.h"
 #include "e2e/xdotool.h"
-#include "platform/x11_connection.h"
+#include "wine/keyboard_group.h"
 #include "wine/wine_game.h"
 
 #include <QClipboard>
@@ -11,29 +11,15 @@
 
 #include <optional>
 
-// The XKB protocol header names a field "explicit".
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-
 namespace {
 
 const QString chatLink = QStringLiteral("[&BDAEAAA=]");
 
-// The layouts, with the one of `activeGroup` in use, chosen as a desktop's layout switcher
-// does: by locking the keyboard's group (xdotool puts the group back after each key it sends).
+// The layouts, with the one of `activeGroup` in use.
 bool setLayout(const QString &layouts, int activeGroup)
 {
-    if (QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}) != 0)
-        return false;
-    const X11Connection connection;
-    xcb_connection_t *x = connection.get();
-    const auto keyboard = takeReply(xcb_xkb_use_extension_reply(x, xcb_xkb_use_extension(x, 1, 0), nullptr));
-    if (!keyboard || !keyboard->supported)
-        return false;
-    xcb_xkb_latch_lock_state(x, XCB_XKB_ID_USE_CORE_KBD, 0, 0, true, activeGroup, 0, false, 0);
-    const auto state = takeReply(xcb_xkb_get_state_reply(x, xcb_xkb_get_state(x, XCB_XKB_ID_USE_CORE_KBD), nullptr));
-    return state && state->group == activeGroup;
+    return QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}) == 0
+        && lockKeyboardGroup(activeGroup);
 }
 
 } // namespace
@@ -119,9 +105,6 @@ void TypingUnderWineTest::everythingArrivesIntact()
 {
     QFETCH(QString, layouts);
     QFETCH(int, activeGroup);
-    if (activeGroup > 0)
-        QSKIP("with a second layout locked before it starts, the application's key monitor now and then reads "
-              "no key at all, so the paste combination goes unseen");
     QVERIFY(setLayout(layouts, activeGroup));
     QVERIFY2(launchWithGame(0), m_scene ? qPrintable(m_scene->application->output()) : "the game did not start");
 
