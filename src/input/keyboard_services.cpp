@@ -1,6 +1,7 @@
 #include "input/keyboard_services.h"
 
 #include "input/local_key_monitor.h"
+#include "platform/front_app_tracker.h"
 #include "platform/global_key_monitor.h"
 #include "platform/xkb_layout_watch.h"
 
@@ -22,13 +23,13 @@ std::unique_ptr<XkbLayoutProbe> liveLayout(const X11Connection &connection)
 KeyboardServices::KeyboardServices(const FrontAppTracker &tracker, std::function<bool(const QString &)> isAllowed,
                                    QObject *parent)
     : QObject(parent),
-      m_layoutWatch(new XkbLayoutWatch(this)),
-      m_layout(liveLayout(m_layoutWatch->connection())),
-      m_injector(&m_ownEvents),
+      m_layoutWatch(new XkbLayoutWatch(tracker.connection(), this)),
+      m_layout(liveLayout(tracker.connection())),
+      m_injector(&m_ownEvents, tracker.connection()),
       m_focus(tracker, std::move(isAllowed)),
       m_clipboardManager(new ClipboardManager(*m_layout, m_injector, m_focus, this))
 {
-    auto *globalMonitor = new GlobalKeyMonitor(m_ownEvents, *m_layout, this);
+    auto *globalMonitor = new GlobalKeyMonitor(m_ownEvents, *m_layout, tracker.connection(), this);
     connect(m_layoutWatch, &XkbLayoutWatch::changed, this, [this, globalMonitor] {
         if (!m_layout->reload(m_layoutWatch->connection()))
             return;

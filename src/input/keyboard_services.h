@@ -18,7 +18,7 @@ class XkbLayoutWatch;
 // The keyboard on the X display, wired once for the whole run: the active layout, followed
 // as it changes, synthetic typing that hands the focus back to the game (an allowed
 // application first), and one stream of key releases from other applications' windows and
-// from ours.
+// from ours. All of it talks to the display over the tracker's connection.
 class KeyboardServices : public QObject {
     Q_OBJECT
 public:

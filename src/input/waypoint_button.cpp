@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextStream>
 #include <QtMath>
 
 namespace {
@@ -45,8 +46,10 @@ void WaypointButton::deliver()
     QString result;
     if (m_clipboardManager.shiftPressed()) {
         result = m_clipboardManager.typeText(text);
-        if (result != ClipboardManager::typedText)
+        if (result != ClipboardManager::typedText) {
+            QTextStream(stdout) << "Chat link: " << result << Qt::endl;
             result = notTypedText;
+        }
     } else {
         // The clipboard, not the selection: that is what the game pastes from.
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);

@@ -7,8 +7,7 @@
 #include <QString>
 
 #include <functional>
-
-class QSocketNotifier;
+#include <optional>
 
 // The application whose window is active, as the window manager reports it.
 struct FrontApp {
@@ -18,14 +17,16 @@ struct FrontApp {
 };
 
 // Follows the window manager's active window (_NET_ACTIVE_WINDOW on the root window)
-// over a connection of its own, and tells when the application in front changes.
+// over the services' shared connection, and tells when the application in front changes.
 class FrontAppTracker : public QObject {
     Q_OBJECT
 public:
-    explicit FrontAppTracker(QObject *parent = nullptr);
+    explicit FrontAppTracker(X11Connection &x11 = X11Connection::shared(), QObject *parent = nullptr);
     ~FrontAppTracker() override;
 
     bool isConnected() const { return m_x11.isOpen(); }
+    // The connection it follows the display over, for the services that work beside it.
+    X11Connection &connection() const { return m_x11; }
     FrontApp current() const { return m_current; }
 
     // The most recently active window whose application passes the test, if it was seen.
@@ -37,12 +38,12 @@ signals:
     void frontAppChanged(const FrontApp &app);
 
 private:
-    void readEvents();
+    void handle(const xcb_generic_event_t &event);
     void refresh();
 
-    X11Connection m_x11;
+    X11Connection &m_x11;
     quint32 m_activeWindowAtom = 0;
-    QSocketNotifier *m_notifier = nullptr;
     FrontApp m_current;
     QList<FrontApp> m_history; // most recent first, one entry per window
+    std::optional<X11Connection::Subscription> m_events;
 };

@@ -4,7 +4,6 @@
 #include "platform/x11_properties.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <xcb/xcb.h>
 
@@ -12,19 +11,18 @@ namespace {
 constexpr qsizetype historyLength = 16;
 }
 
-FrontAppTracker::FrontAppTracker(QObject *parent) : QObject(parent)
+FrontAppTracker::FrontAppTracker(X11Connection &x11, QObject *parent) : QObject(parent), m_x11(x11)
 {
     if (!m_x11.isOpen())
         return;
     xcb_connection_t *connection = m_x11.get();
     m_activeWindowAtom = internAtom(connection, "_NET_ACTIVE_WINDOW");
 
+    // The root's core event mask is this service's alone on the shared connection.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, m_x11.root(), XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
-
-    m_notifier = new QSocketNotifier(m_x11.fileDescriptor(), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &FrontAppTracker::readEvents);
+    m_events.emplace(m_x11, [this](const xcb_generic_event_t &event) { handle(event); });
     refresh();
 }
 
@@ -38,23 +36,13 @@ quint32 FrontAppTracker::lastWindowWhere(const std::function<bool(const FrontApp
     return 0;
 }
 
-void FrontAppTracker::readEvents()
+void FrontAppTracker::handle(const xcb_generic_event_t &event)
 {
-    // The replies that refresh() waits for can bring the next change along; xcb keeps it in
-    // its queue and the socket does not tell again, so read until no change is left.
-    bool activeWindowChanged = true;
-    while (activeWindowChanged) {
-        activeWindowChanged = false;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_x11.get())) {
-            if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
-                const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event);
-                activeWindowChanged |= property->window == m_x11.root() && property->atom == m_activeWindowAtom;
-            }
-            free(event);
-        }
-        if (activeWindowChanged)
-            refresh();
-    }
+    if ((event.response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return;
+    const auto &property = reinterpret_cast<const xcb_property_notify_event_t &>(event);
+    if (property.window == m_x11.root() && property.atom == m_activeWindowAtom)
+        refresh();
 }
 
 void FrontAppTracker::refresh()

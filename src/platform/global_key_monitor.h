@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/key_stroke.h"
+#include "platform/x11_connection.h"
 
 #include <QObject>
 
@@ -19,7 +20,8 @@ class GlobalKeyMonitor : public QObject {
     Q_OBJECT
 public:
     // Keys are named by `layout`, which follows the display's layout.
-    GlobalKeyMonitor(OwnKeyEvents &ownEvents, const XkbLayoutProbe &layout, QObject *parent = nullptr);
+    GlobalKeyMonitor(OwnKeyEvents &ownEvents, const XkbLayoutProbe &layout,
+                     X11Connection &connection = X11Connection::shared(), QObject *parent = nullptr);
     ~GlobalKeyMonitor() override;
 
     // False when the display offers no way to watch other clients' keys.
@@ -32,7 +34,7 @@ signals:
 
 private:
     struct Display;
-    void readEvents();
+    void handle(const xcb_generic_event_t &event);
     void handleRawKey(const xcb_input_raw_key_press_event_t &event, bool press);
 
     OwnKeyEvents &m_ownEvents;

@@ -6,13 +6,12 @@
 #include "platform/x11_key_translation.h"
 #include "platform/xkb_layout_probe.h"
 
-#include <QSocketNotifier>
-
 #include <xcb/xinput.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -64,18 +63,21 @@ std::uint32_t coreState(xkb_state *state)
 } // namespace
 
 struct GlobalKeyMonitor::Display {
-    X11Connection connection;
+    explicit Display(X11Connection &shared) : connection(shared) {}
+
+    X11Connection &connection;
     std::uint8_t inputOpcode = 0;
     std::vector<xcb_input_device_id_t> xtestKeyboards;
     State state{nullptr, &xkb_state_unref};
     // The keys that are down, with the modifiers held when each went down.
     std::map<std::uint8_t, std::uint32_t> pressed;
+    std::optional<X11Connection::Subscription> events;
 };
 
-GlobalKeyMonitor::GlobalKeyMonitor(OwnKeyEvents &ownEvents, const XkbLayoutProbe &layout, QObject *parent)
-    : QObject(parent), m_ownEvents(ownEvents), m_layout(layout), m_display(std::make_unique<Display>())
+GlobalKeyMonitor::GlobalKeyMonitor(OwnKeyEvents &ownEvents, const XkbLayoutProbe &layout, X11Connection &connection,
+                                   QObject *parent)
+    : QObject(parent), m_ownEvents(ownEvents), m_layout(layout), m_display(std::make_unique<Display>(connection))
 {
-    const X11Connection &connection = m_display->connection;
     if (!connection.isOpen() || !supportsRawEventsDuringGrabs(connection)
         || !xkb_x11_setup_xkb_extension(connection.get(), XKB_X11_MIN_MAJOR_XKB_VERSION,
                                         XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
@@ -87,8 +89,7 @@ GlobalKeyMonitor::GlobalKeyMonitor(OwnKeyEvents &ownEvents, const XkbLayoutProbe
     m_display->inputOpcode = xcb_get_extension_data(connection.get(), &xcb_input_id)->major_opcode;
     m_display->xtestKeyboards = xtestKeyboards(connection);
     selectRawKeys(connection);
-    auto *notifier = new QSocketNotifier(connection.fileDescriptor(), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &GlobalKeyMonitor::readEvents);
+    m_display->events.emplace(connection, [this](const xcb_generic_event_t &event) { handle(event); });
 }
 
 GlobalKeyMonitor::~GlobalKeyMonitor() = default;
@@ -125,20 +126,17 @@ void GlobalKeyMonitor::layoutChanged()
     m_display->state = std::move(state);
     // The replies were read together with the key events that came before them, which the
     // socket then no longer announces.
-    if (m_display->inputOpcode != 0)
-        readEvents();
+    if (m_display->events)
+        m_display->events->readNow();
 }
 
-void GlobalKeyMonitor::readEvents()
+void GlobalKeyMonitor::handle(const xcb_generic_event_t &event)
 {
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_display->connection.get())) {
-        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
-        if ((event->response_type & 0x7f) == XCB_GE_GENERIC && generic->extension == m_display->inputOpcode
-            && (generic->event_type == XCB_INPUT_RAW_KEY_PRESS || generic->event_type == XCB_INPUT_RAW_KEY_RELEASE))
-            handleRawKey(*reinterpret_cast<const xcb_input_raw_key_press_event_t *>(event),
-                         generic->event_type == XCB_INPUT_RAW_KEY_PRESS);
-        std::free(event);
-    }
+    const auto &generic = reinterpret_cast<const xcb_ge_generic_event_t &>(event);
+    if ((event.response_type & 0x7f) == XCB_GE_GENERIC && generic.extension == m_display->inputOpcode
+        && (generic.event_type == XCB_INPUT_RAW_KEY_PRESS || generic.event_type == XCB_INPUT_RAW_KEY_RELEASE))
+        handleRawKey(reinterpret_cast<const xcb_input_raw_key_press_event_t &>(event),
+                     generic.event_type == XCB_INPUT_RAW_KEY_PRESS);
 }
 
 void GlobalKeyMonitor::handleRawKey(const xcb_input_raw_key_press_event_t &event, bool press)

@@ -25,12 +25,16 @@ constexpr std::uint32_t sourcePager = 2;
 
 X11FocusHandback::X11FocusHandback(const FrontAppTracker &tracker,
                                    std::function<bool(const QString &)> isAllowed)
-    : m_tracker(tracker), m_isAllowed(std::move(isAllowed))
+    : m_tracker(tracker), m_isAllowed(std::move(isAllowed)), m_connection(tracker.connection())
 {
     if (!m_connection.isOpen())
         return;
     m_activeWindowAtom = internAtom(m_connection.get(), "_NET_ACTIVE_WINDOW");
     m_pidAtom = internAtom(m_connection.get(), "_NET_WM_PID");
+    // Any event of the shared connection may tell of the switch; the tracker selects the
+    // root's property changes on it, and reads its own copy of each.
+    m_events = std::make_unique<X11Connection::Subscription>(m_connection,
+                                                            [this](const xcb_generic_event_t &) { m_eventCame = true; });
 }
 
 bool X11FocusHandback::handBack(FocusTarget target)
@@ -128,9 +132,7 @@ void X11FocusHandback::activate(xcb_window_t window, xcb_window_t current)
 bool X11FocusHandback::waitUntilActive(xcb_window_t window) const
 {
     xcb_connection_t *connection = m_connection.get();
-    const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
     const std::uint32_t windowEvents = XCB_EVENT_MASK_FOCUS_CHANGE;
-    xcb_change_window_attributes(connection, m_connection.root(), XCB_CW_EVENT_MASK, &rootEvents);
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &windowEvents);
     const auto deadline = std::chrono::steady_clock::now() + activationPatience;
     bool active = false;
@@ -139,7 +141,6 @@ bool X11FocusHandback::waitUntilActive(xcb_window_t window) const
     } while (!active && waitForEvents(deadline));
     // No events pile up unread between hand-backs.
     const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-    xcb_change_window_attributes(connection, m_connection.root(), XCB_CW_EVENT_MASK, &none);
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
     // A round trip, so the events sent before the selections ended are read and dropped.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -161,10 +162,8 @@ bool X11FocusHandback::waitForEvents(std::chrono::steady_clock::time_point deadl
 
 bool X11FocusHandback::discardEvents() const
 {
-    bool any = false;
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
-        std::free(event);
-        any = true;
-    }
-    return any;
+    m_eventCame = false;
+    if (m_events)
+        m_events->readNow();
+    return m_eventCame;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include <functional>
+#include <memory>
 
 class FrontAppTracker;
 
@@ -17,6 +18,7 @@ class FrontAppTracker;
 // and the keyboard focus is in it.
 class X11FocusHandback : public FocusHandback {
 public:
+    // It talks to the window manager over the tracker's connection.
     explicit X11FocusHandback(const FrontAppTracker &tracker,
                               std::function<bool(const QString &identifier)> isAllowed = {});
 
@@ -36,7 +38,9 @@ private:
 
     const FrontAppTracker &m_tracker;
     std::function<bool(const QString &)> m_isAllowed;
-    X11Connection m_connection;
+    X11Connection &m_connection;
+    std::unique_ptr<X11Connection::Subscription> m_events;
+    mutable bool m_eventCame = false;
     xcb_atom_t m_activeWindowAtom = XCB_NONE;
     xcb_atom_t m_pidAtom = XCB_NONE;
 };

@@ -1,12 +1,14 @@
 #include "platform/xkb_layout_watch.h"
 
-#include <QSocketNotifier>
+#include <QTimer>
 
 // The XKB protocol header names a field "explicit".
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
+
+#include <utility>
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr std::uint16_t allMapParts = 0xff;
 
 } // namespace
 
-XkbLayoutWatch::XkbLayoutWatch(QObject *parent) : QObject(parent)
+XkbLayoutWatch::XkbLayoutWatch(X11Connection &connection, QObject *parent) : QObject(parent), m_connection(connection)
 {
     std::uint8_t eventBase = 0;
     if (!m_connection.isOpen()
@@ -34,21 +36,16 @@ XkbLayoutWatch::XkbLayoutWatch(QObject *parent) : QObject(parent)
                               XCB_XKB_EVENT_TYPE_MAP_NOTIFY, allMapParts, allMapParts, &details);
     xcb_flush(m_connection.get());
     m_eventBase = eventBase;
-    auto *notifier = new QSocketNotifier(m_connection.fileDescriptor(), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &XkbLayoutWatch::readEvents);
+    m_events.emplace(m_connection, [this](const xcb_generic_event_t &event) { handle(event); });
 }
 
-// The new keymap is read over this connection: notifications that come with its replies
-// are no longer announced by the socket, so they are taken in the same turn.
-void XkbLayoutWatch::readEvents()
+// One switch of layout brings several notifications: they are told of once.
+void XkbLayoutWatch::handle(const xcb_generic_event_t &event)
 {
-    for (bool layoutChanged = true; layoutChanged;) {
-        layoutChanged = false;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
-            layoutChanged = layoutChanged || (event->response_type & 0x7f) == m_eventBase;
-            std::free(event);
-        }
-        if (layoutChanged)
-            emit changed();
-    }
+    if ((event.response_type & 0x7f) != m_eventBase || std::exchange(m_changeAnnounced, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_changeAnnounced = false;
+        emit changed();
+    });
 }

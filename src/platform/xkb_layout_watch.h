@@ -4,12 +4,14 @@
 
 #include <QObject>
 
+#include <optional>
+
 // Tells when the keyboard's layout changes: a new keymap (setxkbmap, a layout switcher, a
 // remapped key) or another layout (group) taking over.
 class XkbLayoutWatch : public QObject {
     Q_OBJECT
 public:
-    explicit XkbLayoutWatch(QObject *parent = nullptr);
+    explicit XkbLayoutWatch(X11Connection &connection = X11Connection::shared(), QObject *parent = nullptr);
 
     bool isActive() const { return m_eventBase >= 0; }
     const X11Connection &connection() const { return m_connection; }
@@ -19,8 +21,10 @@ signals:
     void changed();
 
 private:
-    void readEvents();
+    void handle(const xcb_generic_event_t &event);
 
-    X11Connection m_connection;
+    X11Connection &m_connection;
     int m_eventBase = -1;
+    std::optional<X11Connection::Subscription> m_events;
+    bool m_changeAnnounced = false; // a change told of at the next turn of the event loop
 };

@@ -38,7 +38,8 @@ std::optional<std::uint32_t> keysymOf(const QString &character)
 
 } // namespace
 
-XTestKeyInjector::XTestKeyInjector(OwnKeyEvents *ownEvents) : m_ownEvents(ownEvents)
+XTestKeyInjector::XTestKeyInjector(OwnKeyEvents *ownEvents, X11Connection &x11)
+    : m_connection(x11), m_ownEvents(ownEvents)
 {
     if (!m_connection.isOpen())
         return;
@@ -50,8 +51,10 @@ XTestKeyInjector::XTestKeyInjector(OwnKeyEvents *ownEvents) : m_ownEvents(ownEve
         xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
     m_available = test && keyboard && keyboard->supported;
     // Raw events tell when the user lets go of a modifier that a run let go of first.
-    if (m_available && input)
+    if (m_available && input) {
         selectRawKeys(m_connection);
+        m_keyEvents.emplace(m_connection, [this](const xcb_generic_event_t &event) { handle(event); });
+    }
 }
 
 // The X server combines sent keys with the keys the user holds, where a posted event on
@@ -169,17 +172,20 @@ XcbReply<xcb_query_keymap_reply_t> XTestKeyInjector::keysDown()
 // A release that is not the run's own means the user let go of the key: it is not put back.
 void XTestKeyInjector::readKeyEvents()
 {
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
-        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
-        if ((event->response_type & 0x7f) == XCB_GE_GENERIC
-            && (generic->event_type == XCB_INPUT_RAW_KEY_PRESS || generic->event_type == XCB_INPUT_RAW_KEY_RELEASE)) {
-            const auto *raw = reinterpret_cast<const xcb_input_raw_key_press_event_t *>(event);
-            const auto key = static_cast<std::uint8_t>(raw->detail);
-            const bool press = generic->event_type == XCB_INPUT_RAW_KEY_PRESS;
-            if (!m_sentNotSeen.consume(key, press) && !press)
-                m_heldByUser.erase(key);
-        }
-        std::free(event);
+    if (m_keyEvents)
+        m_keyEvents->readNow();
+}
+
+void XTestKeyInjector::handle(const xcb_generic_event_t &event)
+{
+    const auto &generic = reinterpret_cast<const xcb_ge_generic_event_t &>(event);
+    if ((event.response_type & 0x7f) == XCB_GE_GENERIC
+        && (generic.event_type == XCB_INPUT_RAW_KEY_PRESS || generic.event_type == XCB_INPUT_RAW_KEY_RELEASE)) {
+        const auto &raw = reinterpret_cast<const xcb_input_raw_key_press_event_t &>(event);
+        const auto key = static_cast<std::uint8_t>(raw.detail);
+        const bool press = generic.event_type == XCB_INPUT_RAW_KEY_PRESS;
+        if (!m_sentNotSeen.consume(key, press) && !press)
+            m_heldByUser.erase(key);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 #include <set>
 #include <vector>
 
@@ -14,7 +16,7 @@
 class XTestKeyInjector : public KeyInjector {
 public:
     // `ownEvents`, when given, learns every sent event for the global key monitor.
-    explicit XTestKeyInjector(OwnKeyEvents *ownEvents = nullptr);
+    explicit XTestKeyInjector(OwnKeyEvents *ownEvents = nullptr, X11Connection &connection = X11Connection::shared());
 
     bool isAvailable() const { return m_available; }
 
@@ -31,12 +33,13 @@ private:
     void letGoOfHeldModifiers(const xcb_query_keymap_reply_t &keymap);
     void takeBackTheKeyboard();
     void readKeyEvents();
+    void handle(const xcb_generic_event_t &event);
     void findSpareKeys();
     void bind(std::uint8_t key, std::uint32_t lower, std::uint32_t upper);
     // The chord of a spare key bound to `lower` and, with Shift, `upper`.
     std::optional<Chord> bindSpareKey(std::uint32_t lower, std::uint32_t upper);
 
-    X11Connection m_connection;
+    X11Connection &m_connection;
     OwnKeyEvents *m_ownEvents;
     bool m_available = false;
     // The modifier keys of the keyboard (Shift, Control, Alt, Super, level 3).
@@ -52,4 +55,5 @@ private:
     QHash<std::uint32_t, Chord> m_bound; // by the key symbol of the lower level
     std::vector<std::uint8_t> m_boundKeys;
     bool m_capsLock = false;
+    std::optional<X11Connection::Subscription> m_keyEvents;
 };

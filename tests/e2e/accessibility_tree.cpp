@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QTest>
 
 namespace {
 
@@ -112,13 +113,20 @@ QList<AccessibleElement> AccessibilityTree::of(qint64 processId)
     return elements;
 }
 
-std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements,
-                                         const std::function<bool(const AccessibleElement &)> &matches)
+std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements, const ElementMatch &matches)
 {
     std::optional<AccessibleElement> found;
     for (const AccessibleElement &element : elements) {
         if (matches(element) && element.showing && (!found || element.extents.y() < found->extents.y()))
             found = element;
     }
+    return found;
+}
+
+std::optional<AccessibleElement> waitForShown(qint64 processId, const ElementMatch &matches)
+{
+    std::optional<AccessibleElement> found;
+    QTest::qWaitFor([&] { return (found = topmost(AccessibilityTree::of(processId), matches)).has_value(); },
+                    accessibilityTreePatienceMs);
     return found;
 }

@@ -7,8 +7,9 @@
 #include <functional>
 #include <optional>
 
-// One read of the tree asks the application about every element; on a loaded machine a few
-// reads take longer than QTRY's five seconds.
+// One read of the tree asks the application about every element and takes up to a second
+// on a loaded machine. Waits on it are bounded by the clock (QTest::qWaitFor), never by
+// QTRY, which counts its 50 ms steps and so would wait twenty times as long.
 constexpr int accessibilityTreePatienceMs = 30000;
 
 // One widget as a screen reader sees it.
@@ -31,6 +32,10 @@ public:
     static QList<AccessibleElement> of(qint64 processId);
 };
 
+using ElementMatch = std::function<bool(const AccessibleElement &)>;
+
 // The highest shown element that `matches` accepts, if any.
-std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements,
-                                         const std::function<bool(const AccessibleElement &)> &matches);
+std::optional<AccessibleElement> topmost(const QList<AccessibleElement> &elements, const ElementMatch &matches);
+// The highest shown element of the application in `processId` that `matches` accepts, once
+// there is one; nothing after the patience.
+std::optional<AccessibleElement> waitForShown(qint64 processId, const ElementMatch &matches);

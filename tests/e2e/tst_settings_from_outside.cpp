@@ -155,30 +155,31 @@ private slots:
         // The page says where the old file went, and the copy is that file, byte for byte.
         const QString copyPrefix = m_scene->stage.configHome() + QStringLiteral("/kettlewick/settings.sqlite3.broken-");
         const QString lead = QStringLiteral("The old settings could not be read: a copy is in ");
-        std::optional<AccessibleElement> notice;
-        QTRY_VERIFY_WITH_TIMEOUT((notice = shown([&](const AccessibleElement &element) {
-                                      return element.name.startsWith(lead + copyPrefix);
-                                  })),
-                                 accessibilityTreePatienceMs);
+        const auto notice = waitForShown([&](const AccessibleElement &element) {
+            return element.name.startsWith(lead + copyPrefix);
+        });
+        QVERIFY(notice);
         const QString copyPath = notice->name.mid(lead.size()).section(u',', 0, 0);
         QFile copy(copyPath);
         QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(copyPath));
         QCOMPARE(copy.readAll(), noise);
 
         // A toggle clicked stays on, in the fresh file and on the page.
-        const auto pastingToggle = [](const AccessibleElement &element) { return element.name == pastingToggleText; };
-        std::optional<AccessibleElement> toggle = shown(pastingToggle);
+        const auto pastingToggleOn = [](const AccessibleElement &element) {
+            return element.name == pastingToggleText && element.checked;
+        };
+        const auto toggle = shown([](const AccessibleElement &element) { return element.name == pastingToggleText; });
         QVERIFY(toggle);
         QVERIFY(!toggle->checked);
         QVERIFY(Xdotool::click(toggle->extents.center()));
         QTRY_COMPARE(m_scene->stage.settings().boolean("general.pasteClipoard"), std::optional<bool>(true));
-        QTRY_VERIFY_WITH_TIMEOUT((toggle = shown(pastingToggle)) && toggle->checked, accessibilityTreePatienceMs);
+        QVERIFY(waitForShown(pastingToggleOn));
 
         // And after a restart, without a word about the old file any more.
         QVERIFY(quit());
         QVERIFY2(m_scene->launch(readableByScreenReaders), qPrintable(m_scene->application->output()));
         QVERIFY(openSettingsPage());
-        QTRY_VERIFY_WITH_TIMEOUT((toggle = shown(pastingToggle)) && toggle->checked, accessibilityTreePatienceMs);
+        QVERIFY(waitForShown(pastingToggleOn));
         QVERIFY(!shown([&](const AccessibleElement &element) { return element.name.startsWith(lead); }));
         QVERIFY(QFile::exists(copyPath));
     }
@@ -186,17 +187,14 @@ private slots:
 private:
     static void readableByScreenReaders(KettlewickProcess &application) { application.exposeToScreenReaders(); }
 
-    std::optional<AccessibleElement> shown(const std::function<bool(const AccessibleElement &)> &matches) const
+    std::optional<AccessibleElement> shown(const ElementMatch &matches) const
     {
         return topmost(AccessibilityTree::of(m_scene->application->processId()), matches);
     }
 
-    // The highest element `matches` accepts, once one is shown.
-    std::optional<AccessibleElement> waitForShown(const std::function<bool(const AccessibleElement &)> &matches) const
+    std::optional<AccessibleElement> waitForShown(const ElementMatch &matches) const
     {
-        std::optional<AccessibleElement> element;
-        QTest::qWaitFor([&] { return (element = shown(matches)).has_value(); }, accessibilityTreePatienceMs);
-        return element;
+        return ::waitForShown(m_scene->application->processId(), matches);
     }
 
     // Opens the main window from the corner icon, and there the general settings.

@@ -61,20 +61,23 @@ private slots:
         QVERIFY(Xdotool::pressCombination({"ctrl", "shift", "F5"}));
         QTRY_VERIFY(m_scene->application->windows().main.state.viewable);
         QTRY_VERIFY(m_scene->game.keysReleased());
-        std::optional<AccessibleElement> timersTab;
-        QTRY_VERIFY_WITH_TIMEOUT((timersTab = topmost(elements(), [](const AccessibleElement &element) {
-                                      return element.name == QLatin1String("Timers")
-                                             && element.role == QLatin1String("push button");
-                                  })),
-                                 accessibilityTreePatienceMs);
+        const auto timersTab = waitForShown(m_scene->application->processId(), [](const AccessibleElement &element) {
+            return element.name == QLatin1String("Timers") && element.role == QLatin1String("push button");
+        });
+        QVERIFY(timersTab);
         QVERIFY(Xdotool::click(timersTab->extents.center()));
 
         // At 10:00 the three-hour window holds these, earliest gathering first.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            textsDownTheScreen(elements(), [](const QString &text) { return fixtureEvents.contains(text); }),
-            QStringList({"Great Jungle Wurm", "Shadow Behemoth", "Svanir Shaman Chief", "Fire Elemental",
-                         "Great Jungle Wurm", "Tequatl the Sunless", "Shadow Behemoth"}),
+        const QStringList upcoming{"Great Jungle Wurm",   "Shadow Behemoth",     "Svanir Shaman Chief", "Fire Elemental",
+                                   "Great Jungle Wurm",   "Tequatl the Sunless", "Shadow Behemoth"};
+        QStringList listed;
+        QTest::qWaitFor(
+            [&] {
+                listed = textsDownTheScreen(elements(), [](const QString &text) { return fixtureEvents.contains(text); });
+                return listed == upcoming;
+            },
             accessibilityTreePatienceMs);
+        QCOMPARE(listed, upcoming);
         const QRegularExpression clockTime(QStringLiteral("^\\d\\d:\\d\\d$"));
         QCOMPARE(textsDownTheScreen(elements(), [&](const QString &text) { return clockTime.match(text).hasMatch(); }),
                  QStringList({"10:15", "10:45", "11:15", "11:45", "12:15", "12:30", "12:45"}));

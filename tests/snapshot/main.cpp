@@ -73,7 +73,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     useBuiltWebHelper();
-    registerScriptFonts(); // the key symbols too, as the application does at start
+    // The web helper draws on the display where there is one: the web engine does not run
+    // on the offscreen platform that the pictures here are made on.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    registerScriptFonts(); // the key symbols too, as the application does once it is up
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders Kettlewick's widgets and pages to PNG files."));
