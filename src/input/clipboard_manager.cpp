@@ -240,6 +240,10 @@ std::optional<QList<Chord>> ClipboardManager::chordsFor(const QString &character
 // same frame as it.
 void ClipboardManager::addChord(const Chord &chord)
 {
+    // The keys that asked for the run (a hotkey's V) get a frame of their own as well: the
+    // game translates them when it gets to them, with the level-3 state of that moment.
+    if (usesLevelThree(chord) && m_run->steps.isEmpty())
+        addPauses(levelThreePauses);
     for (const KeyStroke &stroke : chord | std::views::reverse) {
         if (stroke == chord.first() && usesLevelThree(chord))
             addPauses(levelThreePauses);
