@@ -171,7 +171,11 @@ void ClipboardManagerTest::levelThreeCharactersWaitOutAGameFrame()
     const QStringList &timeline = m_injector.timeline;
     const qsizetype mainKeyDown = timeline.indexOf(QStringLiteral("28↓"));
     const qsizetype nextKeyDown = timeline.indexOf(QStringLiteral("7↓"));
-    QCOMPARE(timeline.first(), QStringLiteral("4188↓"));
+    // Before the level-3 key goes down, a frame in which the game reads the keys before the run.
+    const qsizetype levelThreeDown = timeline.indexOf(QStringLiteral("4188↓"));
+    QVERIFY(levelThreeDown > 0);
+    QCOMPARE(timeline.mid(0, levelThreeDown).count(QStringLiteral("pause 8000")), levelThreeDown);
+    QVERIFY2(levelThreeDown * 8 > 40, qPrintable(QString::number(levelThreeDown)));
     QVERIFY(mainKeyDown > 0 && nextKeyDown > mainKeyDown);
     const auto pausesBetween = timeline.mid(mainKeyDown, nextKeyDown - mainKeyDown).count(QStringLiteral("pause 8000"));
     QVERIFY2(pausesBetween * 8 > 60, qPrintable(QString::number(pausesBetween)));
