@@ -18,7 +18,7 @@ Preferences::Preferences(SettingsStore &store, SecureStore &secureStore, QObject
 {
 }
 
-void Preferences::migrateAndLoadSecrets(std::function<void()> loaded)
+void Preferences::migrateAndLoadSecrets()
 {
     const QString key = QString::fromLatin1(Settings::apiKey.key);
     const QString legacy = held(key, QString());
@@ -32,14 +32,12 @@ void Preferences::migrateAndLoadSecrets(std::function<void()> loaded)
     }
 
     m_loadingSecrets = true;
-    m_secureStore.readLater(key, this, [this, loaded = std::move(loaded)](const SecureResult &stored) {
+    m_secureStore.readLater(key, this, [this](const SecureResult &stored) {
         // A secret service that fails to answer reads as no key.
         m_apiKey = stored.ok() ? stored.text : QString();
         m_loadingSecrets = false;
         emit changed(QString::fromLatin1(Settings::apiKey.key));
         emit secretsLoaded();
-        if (loaded)
-            loaded();
     });
 }
 

@@ -7,7 +7,6 @@
 #include <QVariant>
 #include <QString>
 
-#include <functional>
 
 class SecureStore;
 class SettingsStore;
@@ -25,9 +24,9 @@ public:
     Preferences(SettingsStore &store, SecureStore &secureStore, QObject *parent = nullptr);
 
     // Moves an API key that an earlier version left in the settings file into the secure
-    // store, then loads the key without waiting for the secret service; `loaded` runs once
-    // the key is in (or known to be absent). Run once at start-up, before anything reads the key.
-    void migrateAndLoadSecrets(std::function<void()> loaded = {});
+    // store, then loads the key without waiting for the secret service; `secretsLoaded` tells
+    // when the key is in (or known to be absent). Run once at start-up, before anything reads the key.
+    void migrateAndLoadSecrets();
 
     QString string(const QString &key, const QString &defaultValue = {}) const;
     bool boolean(const QString &key, bool defaultValue) const;

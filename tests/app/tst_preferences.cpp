@@ -128,10 +128,11 @@ private slots:
         bool loaded = false;
         SecureResult credentials;
         // What start-up does once the key is in: the credentials are read the waiting way.
-        settings.preferences().migrateAndLoadSecrets([&] {
+        QObject::connect(&settings.preferences(), &Preferences::secretsLoaded, [&] {
             credentials = settings.secureStore().read("accounts");
             loaded = true;
         });
+        settings.preferences().migrateAndLoadSecrets();
         QVERIFY(!loaded);
         QTRY_VERIFY_WITH_TIMEOUT(loaded, 20000);
         QCOMPARE(credentials.status, SecureResult::NotFound);

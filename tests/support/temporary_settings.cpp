@@ -26,7 +26,9 @@ void TemporarySettings::reopenAfter(const std::function<void(const QString &file
 void TemporarySettings::loadSecrets()
 {
     bool loaded = false;
-    m_preferences->migrateAndLoadSecrets([&loaded] { loaded = true; });
+    QObject::connect(m_preferences.get(), &Preferences::secretsLoaded, m_preferences.get(),
+                     [&loaded] { loaded = true; }, Qt::SingleShotConnection);
+    m_preferences->migrateAndLoadSecrets();
     // The service answers over D-Bus; a test that needs the key fails on its own without it.
     if (!QTest::qWaitFor([&loaded] { return loaded; }, 20000))
         qWarning("the secret service did not answer");
