@@ -1,10 +1,9 @@
 #include "input/clipboard_manager.h"
+#include "input/event_loop_watch.h"
 #include "input/keyboard_doubles.h"
 #include "platform/xkb_layout_probe.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <thread>
@@ -207,21 +206,13 @@ void ClipboardManagerTest::aLongLoginKeepsTheEventLoopAnswering()
         }
     } injector;
     ClipboardManager manager(*m_layout, injector, m_focus);
-    QElapsedTimer sinceTick;
-    qint64 longestWait = 0;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestWait = std::max(longestWait, sinceTick.restart());
-    });
+    const EventLoopWatch watch;
     QString result;
-    sinceTick.start();
-    tick.start();
     manager.typeLogin(QString(1000, u'a') + u'\t' + QString(999, u'B'),
                       [&result](const QString &answer) { result = answer; });
     QTRY_COMPARE_WITH_TIMEOUT(result, ClipboardManager::typedText, 60000);
     QCOMPARE(injector.events.size(), 2 * 1001 + 4 * 999);
-    QVERIFY2(longestWait <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(longestWait)));
+    QVERIFY2(watch.longestWait() <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(watch.longestWait())));
 }
 
 // While the window manager has not yet given the game the focus, nothing is typed and later

@@ -1,4 +1,5 @@
 #include "input/display_keyboard.h"
+#include "input/event_loop_watch.h"
 #include "input/keyboard_services.h"
 #include "input/readable_keys.h"
 #include "input/typing_target_process.h"
@@ -7,13 +8,11 @@
 #include "platform/xtest_key_injector.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <list>
@@ -340,16 +339,10 @@ void TypingOnDisplayTest::typingWaitsForTheFocusFromTheEventLoop()
     ClipboardManager &clipboardManager = services.clipboardManager();
     const QString before = m_target.text();
     QStringList answers;
-    qint64 longestWait = 0;
     {
         const StoppedWindowManager windowManager;
         QVERIFY(windowManager.isStopped());
-        QElapsedTimer sinceTick;
-        QTimer tick;
-        tick.setInterval(5);
-        connect(&tick, &QTimer::timeout, [&] { longestWait = std::max(longestWait, sinceTick.restart()); });
-        sinceTick.start();
-        tick.start();
+        const EventLoopWatch watch;
         clipboardManager.typeText(QStringLiteral("[&BDAEAAA=]"), [&](const QString &answer) { answers.append(answer); });
         clipboardManager.typeText(QStringLiteral(" /wave"), [&](const QString &answer) { answers.append(answer); });
         if (switchComes) {
@@ -359,8 +352,9 @@ void TypingOnDisplayTest::typingWaitsForTheFocusFromTheEventLoop()
             QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 10000);
         }
         QCOMPARE(m_target.text(), before);
+        QVERIFY2(watch.longestWait() <= 50,
+                 qPrintable(QStringLiteral("the event loop waited %1 ms").arg(watch.longestWait())));
     }
-    QVERIFY2(longestWait <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(longestWait)));
     if (!switchComes) {
         QCOMPARE(answers, QStringList(2, ClipboardManager::notTypedText));
         // The late switch types nothing.
