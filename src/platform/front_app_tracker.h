@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@ struct FrontApp {
 
 // Follows the window manager's active window (_NET_ACTIVE_WINDOW on the root window)
 // over the services' shared connection, and tells when the application in front changes.
+// Window managers name no window for a moment while the focus moves from one window to the
+// next; only a gap that lasts means that no application is in front.
 class FrontAppTracker : public QObject {
     Q_OBJECT
 public:
@@ -40,10 +43,12 @@ signals:
 private:
     void handle(const xcb_generic_event_t &event);
     void refresh();
+    void report(quint32 window);
 
     X11Connection &m_x11;
     quint32 m_activeWindowAtom = 0;
     FrontApp m_current;
     QList<FrontApp> m_history; // most recent first, one entry per window
+    QTimer m_focusGap;
     std::optional<X11Connection::Subscription> m_events;
 };

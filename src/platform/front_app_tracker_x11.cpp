@@ -8,11 +8,20 @@
 #include <xcb/xcb.h>
 
 namespace {
+using namespace std::chrono_literals;
 constexpr qsizetype historyLength = 16;
-}
+// Openbox names none between the old window's FocusOut and the new one's FocusIn, for
+// milliseconds, longer on a loaded machine; hiding the overlay then would drop the click
+// that moved the focus into it.
+constexpr auto focusGapPatience = 250ms;
+} // namespace
 
 FrontAppTracker::FrontAppTracker(X11Connection &x11, QObject *parent) : QObject(parent), m_x11(x11)
 {
+    m_focusGap.setSingleShot(true);
+    m_focusGap.setInterval(focusGapPatience);
+    connect(&m_focusGap, &QTimer::timeout, this,
+            [this] { report(windowProperty(m_x11.get(), m_x11.root(), m_activeWindowAtom)); });
     if (!m_x11.isOpen())
         return;
     xcb_connection_t *connection = m_x11.get();
@@ -48,6 +57,17 @@ void FrontAppTracker::handle(const xcb_generic_event_t &event)
 void FrontAppTracker::refresh()
 {
     const quint32 window = windowProperty(m_x11.get(), m_x11.root(), m_activeWindowAtom);
+    if (window == 0 && m_current.window != 0) {
+        if (!m_focusGap.isActive())
+            m_focusGap.start();
+        return;
+    }
+    m_focusGap.stop();
+    report(window);
+}
+
+void FrontAppTracker::report(quint32 window)
+{
     const FrontApp app = describe(window);
     if (window != 0) {
         m_history.removeIf([window](const FrontApp &seen) { return seen.window == window; });

@@ -30,6 +30,8 @@ public:
     OverlayWindows windows() const;
     QList<bool> mapped() const { return windows().mapped(); }
     const XWindows &display() const { return m_display; }
+    // Whether the window manager names its main window the active one.
+    bool mainWindowIsActive() const { return m_display.activeWindow() == windows().main.id; }
     // Right-clicks the corner icon and waits until the menu it opens is on screen.
     bool openMenu();
 

@@ -65,7 +65,8 @@ private slots:
             return element.name == QLatin1String("Timers") && element.role == QLatin1String("push button");
         });
         QVERIFY(timersTab);
-        QVERIFY(Xdotool::click(timersTab->extents.center()));
+        const auto mainWindowIsActive = [this] { return m_scene->application->mainWindowIsActive(); };
+        QVERIFY(Xdotool::click(timersTab->extents.center(), mainWindowIsActive));
 
         // At 10:00 the three-hour window holds these, earliest gathering first.
         const QStringList upcoming{"Great Jungle Wurm",   "Shadow Behemoth",     "Svanir Shaman Chief", "Fire Elemental",
@@ -92,8 +93,9 @@ private slots:
         QVERIFY(waypoint);
         // The player is back in the game and Shift-clicks over it.
         QVERIFY(m_scene->game.activate());
+        QVERIFY(!m_scene->application->mainWindowIsActive());
         m_scene->game.clearTranscript();
-        QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("shift")));
+        QVERIFY(Xdotool::click(waypoint->extents.center(), mainWindowIsActive, QStringLiteral("shift")));
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
     }
 
