@@ -408,7 +408,7 @@ void AppObserver::updateWindows()
         hide(window);
         show(watchedEventsWindow);
         // The keyboard goes back to the game while the floating windows stay on screen.
-        m_keyboard->focusHandback().handBack(FocusTarget::otherApplication);
+        m_keyboard->focusHandback().handBack(FocusTarget::otherApplication, {});
     }
 }
 
