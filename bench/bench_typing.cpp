@@ -30,7 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 
 struct GameAlwaysInFront : FocusHandback {
-    bool handBack(FocusTarget) override { return true; }
+    void handBack(FocusTarget, Ready ready) override { ready(true); }
 };
 
 // Counts what is sent, so the watcher knows how many events to wait for.

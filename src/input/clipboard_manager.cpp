@@ -5,6 +5,7 @@
 #include "platform/focus_handback.h"
 #include "platform/key_injector.h"
 
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
@@ -44,14 +45,20 @@ struct ClipboardManager::LayoutKeys {
     ComposeSequences composeSequences;
 };
 
+struct ClipboardManager::Request {
+    enum class Kind { text, login, keys };
+
+    Kind kind;
+    QString input;
+    Done done;
+};
+
 struct ClipboardManager::Run {
     QList<Step> steps;
     qsizetype next = 0;
     QStringList skipped;
-    bool secret = false;
     bool usesSpareKeys = false;
     bool capsLock = false;
-    std::function<void(const QString &)> done;
 };
 
 ClipboardManager::ClipboardManager(const LayoutProbe &layout, KeyInjector &injector, FocusHandback &focus,
@@ -96,57 +103,80 @@ void ClipboardManager::layoutChanged()
     m_layoutChanged = true;
 }
 
-QString ClipboardManager::typeText(const QString &text, FocusTarget target)
+void ClipboardManager::typeText(const QString &text, Done done)
 {
-    QString result = notTypedText;
-    if (!startRun(target, [&result](const QString &answer) { result = answer; }, false))
-        return result;
-    plan(text);
-    while (step()) {
-    }
-    finishRun();
-    return result;
+    request({Request::Kind::text, text, std::move(done)});
 }
 
-void ClipboardManager::typeLogin(const QString &login, std::function<void(const QString &)> done)
+void ClipboardManager::typeLogin(const QString &login, Done done)
 {
-    if (!startRun(FocusTarget::allowedApplication, std::move(done), true))
-        return;
-    plan(login);
-    continueInSlices();
-}
-
-void ClipboardManager::continueInSlices()
-{
-    if (!m_run)
-        return;
-    if (!step()) {
-        finishRun();
-        return;
-    }
-    QTimer::singleShot(0, this, [this, run = m_run.get()] {
-        // A run that another one finished first has nothing left to do.
-        if (m_run.get() == run)
-            continueInSlices();
-    });
+    request({Request::Kind::login, login, std::move(done)});
 }
 
 void ClipboardManager::pressKeys(const QString &readableKeys)
 {
-    if (!startRun(FocusTarget::otherApplication, {}, false))
+    request({Request::Kind::keys, readableKeys, {}});
+}
+
+void ClipboardManager::request(Request request)
+{
+    m_shiftTracker->clear();
+    m_requests.push_back(std::move(request));
+    serveNext();
+}
+
+// Keys typed while the overlay holds the focus would land in the overlay itself (a password
+// in the wiki's search field), so nothing is typed unless the focus went back to the game.
+// One request at a time, in order: the next asks for the focus once the one before is done.
+void ClipboardManager::serveNext()
+{
+    if (m_awaitingFocus || m_run || m_requests.empty())
         return;
-    Chord strokes;
-    for (const QString &name : readableKeys.split(ReadableKeys::separator)) {
-        if (const auto stroke = eventForKeyName(name))
-            strokes.append(*stroke);
+    m_awaitingFocus = true;
+    const FocusTarget target = m_requests.front().kind == Request::Kind::login ? FocusTarget::allowedApplication
+                                                                               : FocusTarget::otherApplication;
+    m_focus.handBack(target, [this, alive = QPointer(this)](bool handedBack) {
+        if (alive)
+            focusArrived(handedBack);
+    });
+}
+
+void ClipboardManager::focusArrived(bool handedBack)
+{
+    m_awaitingFocus = false;
+    if (!handedBack) {
+        const Request refused = std::move(m_requests.front());
+        m_requests.pop_front();
+        if (refused.done)
+            refused.done(notTypedText);
+        serveNext();
+        return;
     }
-    for (const KeyStroke &stroke : strokes)
-        addEvent(stroke, KeyDirection::down);
-    for (const KeyStroke &stroke : strokes | std::views::reverse)
-        addEvent(stroke, KeyDirection::up);
+    const RunConditions conditions = m_injector.beginRun();
+    keys(conditions.capsLock); // learnt before the run, so a layout change waits for its end
+    m_run = std::make_unique<Run>();
+    m_run->capsLock = conditions.capsLock;
+    const Request &typing = m_requests.front();
+    if (typing.kind == Request::Kind::keys)
+        planKeys(typing.input);
+    else
+        plan(typing.input);
+    if (typing.kind == Request::Kind::login) {
+        continueInSlices();
+        return;
+    }
     while (step()) {
     }
     finishRun();
+}
+
+void ClipboardManager::continueInSlices()
+{
+    if (!step()) {
+        finishRun();
+        return;
+    }
+    QTimer::singleShot(0, this, &ClipboardManager::continueInSlices);
 }
 
 std::optional<KeyStroke> ClipboardManager::eventForKeyName(const QString &name)
@@ -161,29 +191,17 @@ std::optional<KeyStroke> ClipboardManager::eventForKeyName(const QString &name)
     return std::nullopt;
 }
 
-// Keys typed while the overlay holds the focus would land in the overlay itself (a password
-// in the wiki's search field), so nothing is typed unless the focus went back to the game.
-// One run at a time: a run still typing in slices is finished first.
-bool ClipboardManager::startRun(FocusTarget target, std::function<void(const QString &)> done, bool secret)
+void ClipboardManager::planKeys(const QString &readableKeys)
 {
-    if (m_run) {
-        while (step()) {
-        }
-        finishRun();
+    Chord strokes;
+    for (const QString &name : readableKeys.split(ReadableKeys::separator)) {
+        if (const auto stroke = eventForKeyName(name))
+            strokes.append(*stroke);
     }
-    m_shiftTracker->clear();
-    if (!m_focus.handBack(target)) {
-        if (done)
-            done(notTypedText);
-        return false;
-    }
-    const RunConditions conditions = m_injector.beginRun();
-    keys(conditions.capsLock); // learnt before the run, so a layout change waits for its end
-    m_run = std::make_unique<Run>();
-    m_run->secret = secret;
-    m_run->capsLock = conditions.capsLock;
-    m_run->done = std::move(done);
-    return true;
+    for (const KeyStroke &stroke : strokes)
+        addEvent(stroke, KeyDirection::down);
+    for (const KeyStroke &stroke : strokes | std::views::reverse)
+        addEvent(stroke, KeyDirection::up);
 }
 
 void ClipboardManager::plan(const QString &text)
@@ -284,13 +302,16 @@ void ClipboardManager::finishRun()
 {
     m_injector.endRun();
     const std::unique_ptr<Run> run = std::move(m_run);
+    const Request finished = std::move(m_requests.front());
+    m_requests.pop_front();
     QString result = typedText;
-    if (!run->skipped.isEmpty() && run->secret)
+    if (!run->skipped.isEmpty() && finished.kind == Request::Kind::login)
         result = run->skipped.size() == 1 ? QStringLiteral("typed in app, but 1 character could not be typed")
                                           : QStringLiteral("typed in app, but %1 characters could not be typed")
                                                 .arg(run->skipped.size());
     else if (!run->skipped.isEmpty())
         result = QStringLiteral("typed in app, but could not type: ") + run->skipped.join(u' ');
-    if (run->done)
-        run->done(result);
+    if (finished.done)
+        finished.done(result);
+    serveNext();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,12 +40,16 @@ public:
     const KeyMap &keyMap();
     const QHash<QString, KeyStroke> &readableKeysMap() const { return m_readableKeysMap; }
 
-    // Types into the window that `target` accepts, before it returns.
-    QString typeText(const QString &text, FocusTarget target = FocusTarget::otherApplication);
-    // Types a stored login into an allowed application from the event loop, one key event at
-    // a time, so the overlay never stops drawing; `done` gets the answer, which never names
+    using Done = std::function<void(const QString &result)>;
+
+    // Each request types once the focus is back in the game: at once when it is there, else
+    // from the event loop when the window manager has switched, after the requests before it.
+    // Types a text into another application's window; `done` gets the answer.
+    void typeText(const QString &text, Done done = {});
+    // Types a stored login into an allowed application, one key event per turn of the event
+    // loop, so the overlay never stops drawing; `done` gets the answer, which never names
     // the login's characters.
-    void typeLogin(const QString &login, std::function<void(const QString &result)> done);
+    void typeLogin(const QString &login, Done done);
     void pressKeys(const QString &readableKeys);
     std::optional<KeyStroke> eventForKeyName(const QString &name);
 
@@ -53,11 +58,16 @@ public:
 
 private:
     struct LayoutKeys;
+    struct Request;
     struct Run;
 
     const LayoutKeys &keys(bool capsLock);
-    bool startRun(FocusTarget target, std::function<void(const QString &)> done, bool secret);
+    void request(Request request);
+    // Asks for the focus for the first request, when none is being served.
+    void serveNext();
+    void focusArrived(bool handedBack);
     void plan(const QString &text);
+    void planKeys(const QString &readableKeys);
     std::optional<QList<Chord>> chordsFor(const QString &character, const LayoutKeys &layoutKeys);
     void addChord(const Chord &chord);
     void addEvent(const KeyStroke &stroke, KeyDirection direction);
@@ -73,6 +83,8 @@ private:
     QHash<QString, KeyStroke> m_readableKeysMap;
     KeyInjector &m_injector;
     FocusHandback &m_focus;
+    std::deque<Request> m_requests; // the first is being served
+    bool m_awaitingFocus = false;
     std::unique_ptr<Run> m_run;
     bool m_layoutChanged = false;
 };

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QTextStream>
 #include <QtMath>
 
@@ -43,19 +44,20 @@ WaypointButton::WaypointButton(const QString &chatLink, ClipboardManager &clipbo
 void WaypointButton::deliver()
 {
     const QString text = m_enableChatLinkReturnKey.get() ? u'\n' + m_chatLink + u'\n' : m_chatLink;
-    QString result;
     if (m_clipboardManager.shiftPressed()) {
-        result = m_clipboardManager.typeText(text);
-        if (result != ClipboardManager::typedText) {
-            QTextStream(stdout) << "Chat link: " << result << Qt::endl;
-            result = notTypedText;
-        }
-    } else {
-        // The clipboard, not the selection: that is what the game pastes from.
-        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-        result = copiedText;
+        // The answer may come once the window manager has given the game the focus.
+        m_clipboardManager.typeText(text, [this, alive = QPointer(this)](const QString &result) {
+            if (!alive)
+                return;
+            if (result != ClipboardManager::typedText)
+                QTextStream(stdout) << "Chat link: " << result << Qt::endl;
+            m_feedback.show(feedbackMessage(result == ClipboardManager::typedText ? result : notTypedText));
+        });
+        return;
     }
-    m_feedback.show(feedbackMessage(result));
+    // The clipboard, not the selection: that is what the game pastes from.
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    m_feedback.show(feedbackMessage(copiedText));
 }
 
 QSize WaypointButton::sizeHint() const

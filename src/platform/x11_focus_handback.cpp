@@ -6,10 +6,7 @@
 
 #include <QCoreApplication>
 
-#include <poll.h>
-
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -27,31 +24,65 @@ X11FocusHandback::X11FocusHandback(const FrontAppTracker &tracker,
                                    std::function<bool(const QString &)> isAllowed)
     : m_tracker(tracker), m_isAllowed(std::move(isAllowed)), m_connection(tracker.connection())
 {
+    m_patience.setSingleShot(true);
+    m_patience.setInterval(activationPatience);
+    QObject::connect(&m_patience, &QTimer::timeout, &m_patience, [this] { endWait(false); });
     if (!m_connection.isOpen())
         return;
     m_activeWindowAtom = internAtom(m_connection.get(), "_NET_ACTIVE_WINDOW");
     m_pidAtom = internAtom(m_connection.get(), "_NET_WM_PID");
-    // Any event of the shared connection may tell of the switch; the tracker selects the
-    // root's property changes on it, and reads its own copy of each.
-    m_events = std::make_unique<X11Connection::Subscription>(m_connection,
-                                                            [this](const xcb_generic_event_t &) { m_eventCame = true; });
+    // Any event of the shared connection may tell of the switch: the window manager naming
+    // the active window on the root (the tracker selects the root's property changes), and
+    // the focus coming into the window.
+    m_events = std::make_unique<X11Connection::Subscription>(m_connection, [this](const xcb_generic_event_t &) {
+        if (m_awaited != XCB_NONE && hasSwitched())
+            endWait(true);
+    });
 }
 
-bool X11FocusHandback::handBack(FocusTarget target)
+void X11FocusHandback::handBack(FocusTarget target, Ready ready)
 {
-    if (!m_connection.isOpen())
-        return false;
-    // Read now: the tracker learns of a click into the overlay only at its next turn. The
-    // window manager gives the clicked window the input focus before it names it active, so
-    // the focus tells of the click first.
-    const xcb_window_t current = activeWindow();
-    if (current != XCB_NONE && !isOurs(current) && accepts(current, target) && focusIsIn(current))
-        return true;
-    const xcb_window_t window = this->target(target);
-    if (window == XCB_NONE)
-        return false;
-    activate(window, current);
-    return waitUntilActive(window);
+    m_requests.push_back({target, std::move(ready)});
+    serveRequests();
+}
+
+void X11FocusHandback::serveRequests()
+{
+    // An answer may ask again: that request waits its turn in this loop.
+    if (m_serving)
+        return;
+    m_serving = true;
+    while (!m_requests.empty() && m_awaited == XCB_NONE) {
+        const FocusTarget wanted = m_requests.front().target;
+        if (!m_connection.isOpen()) {
+            answer(false);
+            continue;
+        }
+        // Read now: the tracker learns of a click into the overlay only at its next turn. The
+        // window manager gives the clicked window the input focus before it names it active,
+        // so the focus tells of the click first.
+        const xcb_window_t current = activeWindow();
+        if (current != XCB_NONE && !isOurs(current) && accepts(current, wanted) && focusIsIn(current)) {
+            answer(true);
+            continue;
+        }
+        const xcb_window_t window = target(wanted);
+        if (window == XCB_NONE) {
+            answer(false);
+            continue;
+        }
+        activate(window, current);
+        awaitSwitch(window);
+    }
+    m_serving = false;
+}
+
+void X11FocusHandback::answer(bool handedBack)
+{
+    const Ready ready = std::move(m_requests.front().ready);
+    m_requests.pop_front();
+    if (ready)
+        ready(handedBack);
 }
 
 xcb_window_t X11FocusHandback::activeWindow() const
@@ -127,43 +158,33 @@ void X11FocusHandback::activate(xcb_window_t window, xcb_window_t current)
     xcb_flush(m_connection.get());
 }
 
-// Woken by what tells of the switch: the window manager naming the active window on the
-// root, and the focus coming into the window.
-bool X11FocusHandback::waitUntilActive(xcb_window_t window) const
+void X11FocusHandback::awaitSwitch(xcb_window_t window)
 {
-    xcb_connection_t *connection = m_connection.get();
     const std::uint32_t windowEvents = XCB_EVENT_MASK_FOCUS_CHANGE;
-    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &windowEvents);
-    const auto deadline = std::chrono::steady_clock::now() + activationPatience;
-    bool active = false;
-    do {
-        active = activeWindow() == window && focusIsIn(window);
-    } while (!active && waitForEvents(deadline));
-    // No events pile up unread between hand-backs.
+    xcb_change_window_attributes(m_connection.get(), window, XCB_CW_EVENT_MASK, &windowEvents);
+    m_awaited = window;
+    m_patience.start();
+    // The switch may have come before the selection: the replies below come after it.
+    if (hasSwitched())
+        endWait(true);
+}
+
+bool X11FocusHandback::hasSwitched() const
+{
+    return activeWindow() == m_awaited && focusIsIn(m_awaited);
+}
+
+// Past the patience nothing is typed rather than typed into whichever window has the focus.
+void X11FocusHandback::endWait(bool switched)
+{
+    m_patience.stop();
+    // No events pile up unread between hand-backs; those already sent are of no interest.
     const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
-    // A round trip, so the events sent before the selections ended are read and dropped.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    discardEvents();
-    return active;
-}
-
-// True once an event came (all of them read), false at the deadline.
-bool X11FocusHandback::waitForEvents(std::chrono::steady_clock::time_point deadline) const
-{
-    if (discardEvents())
-        return true;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0)
-        return false;
-    pollfd readable{m_connection.fileDescriptor(), POLLIN, 0};
-    return poll(&readable, 1, int(left.count()) + 1) > 0;
-}
-
-bool X11FocusHandback::discardEvents() const
-{
-    m_eventCame = false;
-    if (m_events)
-        m_events->readNow();
-    return m_eventCame;
+    xcb_change_window_attributes(m_connection.get(), m_awaited, XCB_CW_EVENT_MASK, &none);
+    xcb_flush(m_connection.get());
+    m_awaited = XCB_NONE;
+    if (m_requests.empty())
+        return;
+    answer(switched);
+    serveRequests();
 }

@@ -14,9 +14,14 @@ constexpr int buttonGap = 10;
 void deliver(ClipboardManager &clipboardManager, const QString &account)
 {
     // Without a game window to type into, the name is copied instead, so the confirmation holds.
-    if (clipboardManager.shiftPressed() && clipboardManager.typeText(account) == ClipboardManager::typedText)
+    if (!clipboardManager.shiftPressed()) {
+        copyPlainText(account);
         return;
-    copyPlainText(account);
+    }
+    clipboardManager.typeText(account, [account](const QString &result) {
+        if (result != ClipboardManager::typedText)
+            copyPlainText(account);
+    });
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "platform/focus_handback.h"
 #include "platform/key_injector.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 // Records what would be sent, one entry per event: "56↓", "0↑"; pauses as "pause 8000".
 // Spare keys are X key codes counted down from 255, as many as `spareKeys` allows.
@@ -56,17 +59,28 @@ public:
     QStringList bound;
 };
 
-// The game window takes the focus back, or (with `available` false) there is none.
+// The game window takes the focus back, or (with `available` false) there is none. With
+// `slow`, the answers wait for answerWaiting(), as those of a window manager still switching.
 class FocusDouble : public FocusHandback {
 public:
-    bool handBack(FocusTarget target) override
+    void handBack(FocusTarget target, Ready ready) override
     {
         ++calls;
         lastTarget = target;
-        return available;
+        if (slow)
+            waiting.append(std::move(ready));
+        else
+            ready(available);
+    }
+    void answerWaiting()
+    {
+        for (const Ready &ready : std::exchange(waiting, {}))
+            ready(available);
     }
 
     bool available = true;
+    bool slow = false;
     int calls = 0;
     FocusTarget lastTarget = FocusTarget::otherApplication;
+    QList<Ready> waiting;
 };

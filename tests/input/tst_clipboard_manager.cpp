@@ -1,10 +1,9 @@
 #include "input/clipboard_manager.h"
+#include "input/event_loop_watch.h"
 #include "input/keyboard_doubles.h"
 #include "platform/xkb_layout_probe.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <thread>
@@ -28,8 +27,13 @@ private slots:
     void aLoginNeverNamesWhatWasSkipped();
     void levelThreeCharactersWaitOutAGameFrame();
     void aLongLoginKeepsTheEventLoopAnswering();
+    void requestsWaitForTheFocusInTurn();
+    void aTextWaitsForTheLoginBeingTyped();
 
 private:
+    // What typeText answers: at once, as the double's focus is back at once.
+    static QString typed(ClipboardManager &manager, const QString &text);
+
     std::unique_ptr<XkbLayoutProbe> m_layout = XkbLayoutProbe::fromNames("us");
     RecordingInjector m_injector;
     FocusDouble m_focus;
@@ -41,6 +45,13 @@ void ClipboardManagerTest::init()
     m_injector = {};
     m_focus = {};
     m_manager = std::make_unique<ClipboardManager>(*m_layout, m_injector, m_focus);
+}
+
+QString ClipboardManagerTest::typed(ClipboardManager &manager, const QString &text)
+{
+    QString result;
+    manager.typeText(text, [&result](const QString &answer) { result = answer; });
+    return result;
 }
 
 void ClipboardManagerTest::typeTextSendsEachCharactersKeys_data()
@@ -61,7 +72,7 @@ void ClipboardManagerTest::typeTextSendsEachCharactersKeys()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, events);
-    QCOMPARE(m_manager->typeText(text), QStringLiteral("typed in app"));
+    QCOMPARE(typed(*m_manager, text), QStringLiteral("typed in app"));
     QCOMPARE(m_injector.events, events);
     QCOMPARE(m_focus.calls, 1);
 }
@@ -101,7 +112,7 @@ void ClipboardManagerTest::everyEventIsFollowedByEightMilliseconds()
 void ClipboardManagerTest::nothingIsTypedWithoutAWindowToTypeInto()
 {
     m_focus.available = false;
-    QCOMPARE(m_manager->typeText(QStringLiteral("hunter2")), ClipboardManager::notTypedText);
+    QCOMPARE(typed(*m_manager, QStringLiteral("hunter2")), ClipboardManager::notTypedText);
     m_manager->pressKeys(QStringLiteral("F5"));
     QVERIFY(m_injector.timeline.isEmpty());
     QCOMPARE(m_injector.runs, 0);
@@ -147,7 +158,7 @@ void ClipboardManagerTest::charactersTheKeyMapLacks()
     QFETCH(QString, result);
     m_injector.spareKeys = spareKeys;
     m_injector.composeKeyFree = composeKeyFree;
-    QCOMPARE(m_manager->typeText(text), result);
+    QCOMPARE(typed(*m_manager, text), result);
     QCOMPARE(m_injector.events, events);
     QCOMPARE(m_injector.endedRuns, 1);
 }
@@ -195,21 +206,55 @@ void ClipboardManagerTest::aLongLoginKeepsTheEventLoopAnswering()
         }
     } injector;
     ClipboardManager manager(*m_layout, injector, m_focus);
-    QElapsedTimer sinceTick;
-    qint64 longestWait = 0;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestWait = std::max(longestWait, sinceTick.restart());
-    });
+    const EventLoopWatch watch;
     QString result;
-    sinceTick.start();
-    tick.start();
     manager.typeLogin(QString(1000, u'a') + u'\t' + QString(999, u'B'),
                       [&result](const QString &answer) { result = answer; });
     QTRY_COMPARE_WITH_TIMEOUT(result, ClipboardManager::typedText, 60000);
     QCOMPARE(injector.events.size(), 2 * 1001 + 4 * 999);
-    QVERIFY2(longestWait <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(longestWait)));
+    QVERIFY2(watch.longestWait() <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(watch.longestWait())));
+}
+
+// While the window manager has not yet given the game the focus, nothing is typed and later
+// requests wait; each asks for the focus in its turn, once the one before has been typed.
+void ClipboardManagerTest::requestsWaitForTheFocusInTurn()
+{
+    m_focus.slow = true;
+    QStringList answers;
+    m_manager->typeText(QStringLiteral("a"), [&answers](const QString &answer) { answers.append("a " + answer); });
+    m_manager->pressKeys(QStringLiteral("F1"));
+    m_manager->typeLogin(QStringLiteral("b"), [&answers](const QString &answer) { answers.append("b " + answer); });
+    QCOMPARE(m_focus.calls, 1);
+    QVERIFY(m_injector.events.isEmpty());
+
+    m_focus.answerWaiting();
+    QCOMPARE(m_injector.events, (QStringList{"0↓", "0↑"}));
+    QCOMPARE(m_focus.calls, 2);
+    m_focus.answerWaiting();
+    QCOMPARE(m_injector.events, (QStringList{"0↓", "0↑", "122↓", "122↑"}));
+    QCOMPARE(m_focus.lastTarget, FocusTarget::allowedApplication);
+    m_focus.answerWaiting();
+    QTRY_COMPARE(answers, (QStringList{"a typed in app", "b typed in app"}));
+    QCOMPARE(m_injector.events, (QStringList{"0↓", "0↑", "122↓", "122↑", "11↓", "11↑"}));
+    QCOMPARE(m_injector.runs, 3);
+    QCOMPARE(m_injector.endedRuns, 3);
+}
+
+// A login goes out over many turns of the event loop; a chat link asked for meanwhile
+// comes after its last key, not between its keys.
+void ClipboardManagerTest::aTextWaitsForTheLoginBeingTyped()
+{
+    QString loginAnswer;
+    m_manager->typeLogin(QStringLiteral("ab"), [&loginAnswer](const QString &answer) { loginAnswer = answer; });
+    QVERIFY(m_injector.events.size() < 4);
+    QString textAnswer;
+    m_manager->typeText(QStringLiteral("c"), [&](const QString &answer) {
+        QCOMPARE(loginAnswer, ClipboardManager::typedText);
+        textAnswer = answer;
+    });
+    QTRY_COMPARE(textAnswer, ClipboardManager::typedText);
+    QCOMPARE(m_injector.events, (QStringList{"0↓", "0↑", "11↓", "11↑", "8↓", "8↑"}));
+    QCOMPARE(m_focus.calls, 2);
 }
 
 QTEST_GUILESS_MAIN(ClipboardManagerTest)

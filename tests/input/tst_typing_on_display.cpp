@@ -1,3 +1,5 @@
+#include "input/display_keyboard.h"
+#include "input/event_loop_watch.h"
 #include "input/keyboard_services.h"
 #include "input/readable_keys.h"
 #include "input/typing_target_process.h"
@@ -5,6 +7,8 @@
 #include "platform/x11_connection.h"
 #include "platform/xtest_key_injector.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +17,55 @@
 
 #include <list>
 #include <memory>
+#include <optional>
+
+using DisplayKeyboard::keyboardMapping;
+using DisplayKeyboard::keysDown;
+
+namespace {
+
+// Stops the window manager of this test's display while it is in scope, as a loaded one that
+// has not yet got to a request. A shell of its own holds it stopped and lets it go on when
+// told, or when this process ends before that.
+class StoppedWindowManager {
+public:
+    StoppedWindowManager()
+    {
+        const QString pid = windowManagerOfThisDisplay();
+        if (pid.isEmpty())
+            return;
+        m_holder.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                              QStringLiteral("kill -STOP \"$1\" && echo stopped; read _; kill -CONT \"$1\""),
+                                              QStringLiteral("sh"), pid});
+        m_stopped = m_holder.waitForReadyRead(10000) && m_holder.readAll().startsWith("stopped");
+    }
+    ~StoppedWindowManager()
+    {
+        m_holder.closeWriteChannel();
+        m_holder.waitForFinished(10000);
+    }
+    bool isStopped() const { return m_stopped; }
+
+private:
+    // The openbox that the session started on our display: the one with our DISPLAY.
+    static QString windowManagerOfThisDisplay()
+    {
+        const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
+            QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+            if (command.open(QIODevice::ReadOnly) && command.readAll() == "openbox\n"
+                && environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(display))
+                return pid;
+        }
+        return {};
+    }
+
+    QProcess m_holder;
+    bool m_stopped = false;
+};
+
+} // namespace
 
 // Typing and key monitoring on the real X server of the test session: the text arrives in
 // another process's window, whatever the layout, and the monitors tell other clients' keys
@@ -33,6 +86,8 @@ private slots:
     void heldShiftIsPutBackWhileStillHeld();
     void aLayoutSwitchAfterStartIsFollowed();
     void optionIsTheLeftAlt();
+    void typingWaitsForTheFocusFromTheEventLoop_data();
+    void typingWaitsForTheFocusFromTheEventLoop();
     void globalMonitorReportsOtherClientsKeysOnly();
     void keysInOurOwnWindowCountOnce();
     void aCombinationFiresOncePerPress_data();
@@ -48,9 +103,8 @@ private:
         QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command}), 0);
     }
     void typeAndExpect(KeyboardServices &services, const QString &text);
-    // The X key codes that are down now, and the keyboard mapping of every key code.
-    static QList<int> keysDown();
-    static QList<quint32> keyboardMapping();
+    // What typeText answers, once it has.
+    static QString typed(ClipboardManager &manager, const QString &text);
     static quint32 inputFocus();
     // Exactly one release was reported, of `readable`, and no more follow.
     static void expectOnlyRelease(QSignalSpy &released, const QString &readable)
@@ -94,10 +148,17 @@ void TypingOnDisplayTest::cleanupTestCase()
     run(QStringLiteral("setxkbmap us"));
 }
 
+QString TypingOnDisplayTest::typed(ClipboardManager &manager, const QString &text)
+{
+    std::optional<QString> answer;
+    manager.typeText(text, [&answer](const QString &result) { answer = result; });
+    return QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000) ? *answer : QStringLiteral("no answer");
+}
+
 void TypingOnDisplayTest::typeAndExpect(KeyboardServices &services, const QString &text)
 {
     const QString before = m_target.text();
-    QCOMPARE(services.clipboardManager().typeText(text), QStringLiteral("typed in app"));
+    QCOMPARE(typed(services.clipboardManager(), text), ClipboardManager::typedText);
     QTRY_COMPARE_WITH_TIMEOUT(m_target.text(), before + text, 30000);
 }
 
@@ -153,7 +214,9 @@ void TypingOnDisplayTest::theRunsShiftIsPressedAgainWhenThePlayerLetsGo()
     KeyboardServices services(*m_tracker, {});
     const Chord equals = services.clipboardManager().keyMap().value(QStringLiteral("="));
     QCOMPARE(equals.size(), 2);
-    QVERIFY(services.focusHandback().handBack(FocusTarget::otherApplication));
+    std::optional<bool> handedBack;
+    services.focusHandback().handBack(FocusTarget::otherApplication, [&](bool answer) { handedBack = answer; });
+    QTRY_COMPARE(handedBack, true);
     const QString before = m_target.text();
     run(QStringLiteral("xdotool keydown Shift_R"));
     XTestKeyInjector injector;
@@ -168,38 +231,12 @@ void TypingOnDisplayTest::theRunsShiftIsPressedAgainWhenThePlayerLetsGo()
     QCOMPARE(keysDown(), QList<int>{});
 }
 
-QList<int> TypingOnDisplayTest::keysDown()
-{
-    const X11Connection connection;
-    const auto keymap = takeReply(xcb_query_keymap_reply(connection.get(), xcb_query_keymap(connection.get()), nullptr));
-    QList<int> down;
-    for (int key = 8; keymap && key < 256; ++key) {
-        if ((keymap->keys[key / 8] >> (key % 8)) & 1)
-            down.append(key);
-    }
-    return down;
-}
-
 quint32 TypingOnDisplayTest::inputFocus()
 {
     const X11Connection connection;
     const auto focus = takeReply(
         xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()), nullptr));
     return focus ? focus->focus : 0;
-}
-
-QList<quint32> TypingOnDisplayTest::keyboardMapping()
-{
-    const X11Connection connection;
-    const xcb_setup_t *setup = xcb_get_setup(connection.get());
-    const auto mapping = takeReply(xcb_get_keyboard_mapping_reply(
-        connection.get(),
-        xcb_get_keyboard_mapping(connection.get(), setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
-        nullptr));
-    if (!mapping)
-        return {};
-    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    return QList<quint32>(keysyms, keysyms + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
 }
 
 // Chat links, punctuation, digits, capitals and characters that many layouts type only
@@ -227,7 +264,7 @@ void TypingOnDisplayTest::everyCharacterArrivesOnEveryLayout()
     run(QStringLiteral("xdotool windowactivate --sync %1 windowfocus --sync %1").arg(target.window()));
     QTRY_COMPARE(inputFocus(), target.window());
     const QString text = u"[&BDAEAAA=] /wave @ Hello, World! 0123456789 ä Ä ö ü ß é É ñ ^ ` ~ € {|}"_qs;
-    QCOMPARE(services.clipboardManager().typeText(text), ClipboardManager::typedText);
+    QCOMPARE(typed(services.clipboardManager(), text), ClipboardManager::typedText);
     // A loaded machine may keep the target busy a while with the keymaps the run changed.
     QTRY_COMPARE_WITH_TIMEOUT(target.text(), text, 30000);
     QCOMPARE(keysDown(), QList<int>{});
@@ -282,6 +319,52 @@ void TypingOnDisplayTest::optionIsTheLeftAlt()
     services.clipboardManager().pressKeys(u"⌥ + F6"_qs);
     QTRY_VERIFY(m_target.keyPresses().contains(f6WithAlt));
     QCOMPARE(keysDown(), QList<int>{});
+}
+
+void TypingOnDisplayTest::typingWaitsForTheFocusFromTheEventLoop_data()
+{
+    QTest::addColumn<bool>("switchComes");
+    QTest::newRow("the window manager switches late") << true;
+    QTest::newRow("the window manager never switches") << false;
+}
+
+// While the window manager has not yet given the target the focus (stopped here, as a loaded
+// one that has not got to the request), the event loop keeps answering, nothing is typed and
+// a second request waits behind the first. Once it switches both arrive, in order; when it
+// never does, both fail at the deadline and nothing is typed after it.
+void TypingOnDisplayTest::typingWaitsForTheFocusFromTheEventLoop()
+{
+    QFETCH(bool, switchComes);
+    KeyboardServices services(*m_tracker, {});
+    ClipboardManager &clipboardManager = services.clipboardManager();
+    const QString before = m_target.text();
+    QStringList answers;
+    {
+        const StoppedWindowManager windowManager;
+        QVERIFY(windowManager.isStopped());
+        const EventLoopWatch watch;
+        clipboardManager.typeText(QStringLiteral("[&BDAEAAA=]"), [&](const QString &answer) { answers.append(answer); });
+        clipboardManager.typeText(QStringLiteral(" /wave"), [&](const QString &answer) { answers.append(answer); });
+        if (switchComes) {
+            // A second of the window manager's silence: no answer may come in it.
+            QVERIFY(!QTest::qWaitFor([&] { return !answers.isEmpty(); }, 1000));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 10000);
+        }
+        QCOMPARE(m_target.text(), before);
+        QVERIFY2(watch.longestWait() <= 50,
+                 qPrintable(QStringLiteral("the event loop waited %1 ms").arg(watch.longestWait())));
+    }
+    if (!switchComes) {
+        QCOMPARE(answers, QStringList(2, ClipboardManager::notTypedText));
+        // The late switch types nothing.
+        QTRY_COMPARE(inputFocus(), m_target.window());
+        QCOMPARE(typed(clipboardManager, QStringLiteral("!")), ClipboardManager::typedText);
+        QTRY_COMPARE(m_target.text(), before + u'!');
+        return;
+    }
+    QTRY_COMPARE(answers, QStringList(2, ClipboardManager::typedText));
+    QTRY_COMPARE(m_target.text(), before + QStringLiteral("[&BDAEAAA=] /wave"));
 }
 
 void TypingOnDisplayTest::aCombinationFiresOncePerPress_data()

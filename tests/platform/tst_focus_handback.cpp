@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // Handing the focus back through openbox on the test session's X server, between two other
 // applications' windows and one of ours.
@@ -25,6 +26,8 @@ private slots:
 
 private:
     void activate(const TypingTargetProcess &target);
+    // The hand-back's answer, once it came; nothing when it never did.
+    static std::optional<bool> handBack(X11FocusHandback &focus, FocusTarget target);
     quint32 activeWindow() const { return m_tracker->current().window; }
 
     std::unique_ptr<FrontAppTracker> m_tracker;
@@ -66,17 +69,24 @@ void FocusHandbackTest::activate(const TypingTargetProcess &target)
     QTRY_COMPARE(activeWindow(), target.window());
 }
 
+std::optional<bool> FocusHandbackTest::handBack(X11FocusHandback &focus, FocusTarget target)
+{
+    std::optional<bool> answer;
+    focus.handBack(target, [&answer](bool handedBack) { answer = handedBack; });
+    return QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000) ? answer : std::nullopt;
+}
+
 void FocusHandbackTest::anAllowedApplicationComesFirst()
 {
     X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
-    QVERIFY(focus.handBack(FocusTarget::otherApplication));
+    QCOMPARE(handBack(focus, FocusTarget::otherApplication), true);
     QTRY_COMPARE(activeWindow(), m_game->window());
 }
 
 void FocusHandbackTest::otherwiseTheMostRecentOtherWindow()
 {
     X11FocusHandback focus(*m_tracker, [](const QString &) { return false; });
-    QVERIFY(focus.handBack(FocusTarget::otherApplication));
+    QCOMPARE(handBack(focus, FocusTarget::otherApplication), true);
     QTRY_COMPARE(activeWindow(), m_editor->window());
 }
 
@@ -84,7 +94,7 @@ void FocusHandbackTest::anotherApplicationInFrontStays()
 {
     activate(*m_editor);
     X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
-    QVERIFY(focus.handBack(FocusTarget::otherApplication));
+    QCOMPARE(handBack(focus, FocusTarget::otherApplication), true);
     QTest::qWait(100);
     QCOMPARE(activeWindow(), m_editor->window());
 }
@@ -94,7 +104,7 @@ void FocusHandbackTest::nothingToHandBackTo()
     m_game.reset();
     m_editor.reset();
     X11FocusHandback focus(*m_tracker);
-    QVERIFY(!focus.handBack(FocusTarget::otherApplication));
+    QCOMPARE(handBack(focus, FocusTarget::otherApplication), false);
     QCOMPARE(activeWindow(), quint32(m_ownWindow.winId()));
 }
 
@@ -102,14 +112,14 @@ void FocusHandbackTest::aLoginLeavesAnotherApplicationForTheGame()
 {
     activate(*m_editor);
     X11FocusHandback focus(*m_tracker, [this](const QString &identifier) { return identifier == m_gameIdentifier; });
-    QVERIFY(focus.handBack(FocusTarget::allowedApplication));
+    QCOMPARE(handBack(focus, FocusTarget::allowedApplication), true);
     QTRY_COMPARE(activeWindow(), m_game->window());
 }
 
 void FocusHandbackTest::aLoginWithoutAnAllowedWindowGoesNowhere()
 {
     X11FocusHandback focus(*m_tracker, [](const QString &) { return false; });
-    QVERIFY(!focus.handBack(FocusTarget::allowedApplication));
+    QCOMPARE(handBack(focus, FocusTarget::allowedApplication), false);
     QTest::qWait(100);
     QCOMPARE(activeWindow(), quint32(m_ownWindow.winId()));
 }

@@ -1,10 +1,12 @@
 #include "e2e/end_to_end_scene.h"
 #include "e2e/x_windows.h"
 #include "e2e/xdotool.h"
+#include "input/display_keyboard.h"
 #include "wine/keyboard_group.h"
 #include "wine/wine_game.h"
 
 #include <QClipboard>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -43,9 +45,14 @@ private:
     bool launchWithGame(int frameMilliseconds);
     // Puts `text` on the clipboard and presses Control+V in the game.
     bool paste(const QString &text);
+    // The run that typed the text is over: no key is left down, and the keys bound for it
+    // are free again. Only then may the application end: one ended in the middle of a run
+    // leaves its keys down for the next game (a held AltGr makes the next paste's V a „).
+    bool runHasEnded() const;
     int mappedWindowCount() const;
 
     WineGame m_game;
+    QList<quint32> m_mapping; // the layout's, before the application types
     std::optional<EndToEndScene> m_scene;
 };
 
@@ -58,6 +65,8 @@ void TypingUnderWineTest::initTestCase()
 
 void TypingUnderWineTest::cleanup()
 {
+    if (QTest::currentTestFailed())
+        qWarning().noquote() << "The stand-in logged:\n" << m_game.allLogLines().join(u'\n');
     m_scene.reset();
     m_game.stop();
 }
@@ -71,6 +80,7 @@ bool TypingUnderWineTest::launchWithGame(int frameMilliseconds)
 {
     if (!m_game.start(frameMilliseconds))
         return false;
+    m_mapping = DisplayKeyboard::keyboardMapping();
     m_scene.emplace();
     m_scene->stage.settings().setBoolean("general.pasteClipoard", true);
     return m_scene->stage.storeLogins({{"alice.1234", u"Grüße#7 [€]"_qs}}) && m_scene->launch();
@@ -81,6 +91,13 @@ bool TypingUnderWineTest::paste(const QString &text)
     QGuiApplication::clipboard()->setText(text);
     m_game.mark();
     return Xdotool::pressCombination({QStringLiteral("ctrl"), QStringLiteral("v")});
+}
+
+bool TypingUnderWineTest::runHasEnded() const
+{
+    return QTest::qWaitFor([this] {
+        return DisplayKeyboard::keysDown().isEmpty() && DisplayKeyboard::keyboardMapping() == m_mapping;
+    }, 30000);
 }
 
 int TypingUnderWineTest::mappedWindowCount() const
@@ -110,11 +127,13 @@ void TypingUnderWineTest::everythingArrivesIntact()
 
     QVERIFY(paste(chatLink));
     QTRY_COMPARE_WITH_TIMEOUT(m_game.text(), chatLink, 30000);
+    QVERIFY(runHasEnded());
 
     const QString sentence = u"Grüße an @alle: {[|]} ~ 5 € & Ärger über Öl."_qs;
     // On us the umlauts and € are composed on a key bound for the run.
     QVERIFY(paste(sentence));
     QTRY_COMPARE_WITH_TIMEOUT(m_game.text(), sentence, 30000);
+    QVERIFY(runHasEnded());
 
     // Without a tray the status menu opens on the corner icon: down to "Fill credentials",
     // into its submenu, and the login.
@@ -124,6 +143,7 @@ void TypingUnderWineTest::everythingArrivesIntact()
     QTRY_VERIFY(mappedWindowCount() > shownBefore);
     QVERIFY(Xdotool::tap({"Down", "Down", "Right", "Return"}));
     QTRY_COMPARE_WITH_TIMEOUT(m_game.text(), u"alice.1234\tGrüße#7 [€]"_qs, 30000);
+    QVERIFY(runHasEnded());
 }
 
 void TypingUnderWineTest::aChatLinkSurvivesABusyGame()
@@ -133,6 +153,7 @@ void TypingUnderWineTest::aChatLinkSurvivesABusyGame()
     for (int run = 0; run < 3; ++run) {
         QVERIFY(paste(chatLink));
         QTRY_COMPARE_WITH_TIMEOUT(m_game.text(), chatLink, 30000);
+        QVERIFY(runHasEnded());
     }
 }
 

@@ -27,9 +27,10 @@ public:
     QStringList keyDowns() const;
     // What came so far is left out from now on.
     void mark() { m_mark = allLogLines().size(); }
+    // Every line it logged, for failure messages.
+    QStringList allLogLines() const;
 
 private:
-    QStringList allLogLines() const;
     QStringList logLines() const { return allLogLines().mid(m_mark); }
     QProcessEnvironment environment() const;
 
