@@ -1,5 +1,6 @@
 #include "input/clipboard_manager.h"
 
+#include "input/click_activation.h"
 #include "input/readable_keys.h"
 #include "input/shift_tracker.h"
 #include "platform/focus_handback.h"
@@ -63,7 +64,8 @@ struct ClipboardManager::Run {
 
 ClipboardManager::ClipboardManager(const LayoutProbe &layout, KeyInjector &injector, FocusHandback &focus,
                                    QObject *parent)
-    : QObject(parent), m_layout(layout), m_shiftTracker(new ShiftTracker(this)), m_injector(injector), m_focus(focus)
+    : QObject(parent), m_layout(layout), m_shiftTracker(new ShiftTracker(this)),
+      m_clickActivation(new ClickActivation(this)), m_injector(injector), m_focus(focus)
 {
     for (const KeyName &name : ReadableKeys::pressableNames())
         m_readableKeysMap.insert(name.name, KeyStroke{name.keyCode, 0});
@@ -135,9 +137,13 @@ void ClipboardManager::serveNext()
     m_awaitingFocus = true;
     const FocusTarget target = m_requests.front().kind == Request::Kind::login ? FocusTarget::allowedApplication
                                                                                : FocusTarget::otherApplication;
-    m_focus.handBack(target, [this, alive = QPointer(this)](bool handedBack) {
-        if (alive)
-            focusArrived(handedBack);
+    // A click into the overlay that asked for this is the window manager's to finish first,
+    // or the game would seem to have the keys still and lose them to the overlay.
+    m_clickActivation->whenSettled([this, target] {
+        m_focus.handBack(target, [this, alive = QPointer(this)](bool handedBack) {
+            if (alive)
+                focusArrived(handedBack);
+        });
     });
 }
 

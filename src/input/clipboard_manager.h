@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class ClickActivation;
 class FocusHandback;
 class LayoutProbe;
 class ShiftTracker;
@@ -79,6 +80,7 @@ private:
 
     const LayoutProbe &m_layout;
     ShiftTracker *m_shiftTracker;
+    ClickActivation *m_clickActivation;
     std::array<std::unique_ptr<LayoutKeys>, 2> m_keys; // by Caps Lock off, on
     QHash<QString, KeyStroke> m_readableKeysMap;
     KeyInjector &m_injector;

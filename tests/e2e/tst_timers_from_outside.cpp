@@ -65,8 +65,7 @@ private slots:
             return element.name == QLatin1String("Timers") && element.role == QLatin1String("push button");
         });
         QVERIFY(timersTab);
-        const auto mainWindowIsActive = [this] { return m_scene->application->mainWindowIsActive(); };
-        QVERIFY(Xdotool::click(timersTab->extents.center(), mainWindowIsActive));
+        QVERIFY(Xdotool::click(timersTab->extents.center()));
 
         // At 10:00 the three-hour window holds these, earliest gathering first.
         const QStringList upcoming{"Great Jungle Wurm",   "Shadow Behemoth",     "Svanir Shaman Chief", "Fire Elemental",
@@ -95,7 +94,8 @@ private slots:
         QVERIFY(m_scene->game.activate());
         QVERIFY(!m_scene->application->mainWindowIsActive());
         m_scene->game.clearTranscript();
-        QVERIFY(Xdotool::click(waypoint->extents.center(), mainWindowIsActive, QStringLiteral("shift")));
+        // xdotool lets go a millisecond after the press, before openbox activates the window.
+        QVERIFY(Xdotool::click(waypoint->extents.center(), 1, QStringLiteral("shift")));
         QTRY_COMPARE(m_scene->game.transcript(), u"⏎[&BEEFAAA=]⏎"_qs);
     }
 

@@ -1,12 +1,10 @@
 #include "e2e/xdotool.h"
 
 #include <QProcess>
-#include <QTest>
 
 namespace {
 
 constexpr int dragSteps = 8;
-constexpr int pressPatienceMilliseconds = 10000;
 
 bool run(const QStringList &arguments)
 {
@@ -18,19 +16,6 @@ bool run(const QStringList &arguments)
 QStringList moveTo(QPoint position)
 {
     return {QStringLiteral("mousemove"), QString::number(position.x()), QString::number(position.y())};
-}
-
-// A moment over the target first, as a hand takes: the window under it has seen the pointer arrive.
-QStringList restOver(QPoint position)
-{
-    return moveTo(position) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.15")};
-}
-
-QStringList holding(const QString &key, const QStringList &arguments)
-{
-    if (key.isEmpty())
-        return arguments;
-    return QStringList{QStringLiteral("keydown"), key} + arguments + QStringList{QStringLiteral("keyup"), key};
 }
 
 } // namespace
@@ -56,24 +41,14 @@ bool tap(const QStringList &keys)
 
 bool click(QPoint position, int button, const QString &heldKey)
 {
-    return run(restOver(position) + holding(heldKey, {QStringLiteral("click"), QString::number(button)}));
-}
-
-bool click(QPoint position, const std::function<bool()> &pressTaken, const QString &heldKey)
-{
-    // xdotool's own click lets go a millisecond after the press, before a loaded window
-    // manager has taken the press (and moved the focus) as it does under a hand.
-    QStringList press = restOver(position);
+    // A moment over the target first, as a hand takes: the window under it has seen the pointer arrive.
+    QStringList arguments = moveTo(position) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.15")};
     if (!heldKey.isEmpty())
-        press << QStringLiteral("keydown") << heldKey;
-    press << QStringLiteral("mousedown") << QStringLiteral("1");
-    QStringList release{QStringLiteral("mouseup"), QStringLiteral("1")};
+        arguments << QStringLiteral("keydown") << heldKey;
+    arguments << QStringLiteral("click") << QString::number(button);
     if (!heldKey.isEmpty())
-        release << QStringLiteral("keyup") << heldKey;
-    if (!run(press))
-        return false;
-    const bool taken = QTest::qWaitFor(pressTaken, pressPatienceMilliseconds);
-    return run(release) && taken;
+        arguments << QStringLiteral("keyup") << heldKey;
+    return run(arguments);
 }
 
 bool drag(QPoint from, QPoint to)

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // The keyboard and the mouse of the test display, worked the way a user works them, through
 // xdotool. Key names are X key names ("ctrl", "shift", "F5", "Escape", "Down").
 namespace Xdotool {
@@ -18,9 +16,6 @@ bool tap(const QStringList &keys);
 // Moves to `position`, rests there a moment and clicks `button`, holding `heldKey` (for
 // example "shift") around the click.
 bool click(QPoint position, int button = 1, const QString &heldKey = {});
-// Clicks the left button as a hand does into a window that takes the focus: the button comes
-// up only once `pressTaken` holds (the window manager has activated the window under it).
-bool click(QPoint position, const std::function<bool()> &pressTaken, const QString &heldKey = {});
 // Presses the left button at `from`, moves to `to` in a few steps and lets go there.
 bool drag(QPoint from, QPoint to);
 // Makes `window` the active window and waits until the window manager says it is.

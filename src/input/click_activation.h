@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <vector>
+
+// A click into an overlay window that is not active is followed by the window manager
+// activating that window, and openbox does that only after it has passed the press on: on a
+// loaded machine the application may handle the click's release first. Work a click starts
+// that depends on which window has the keyboard (typing into the game) waits for that
+// activation, or a moment when it does not come.
+class ClickActivation : public QObject {
+    Q_OBJECT
+public:
+    explicit ClickActivation(QObject *parent = nullptr);
+
+    // Calls `settled` once no click waits for its window's activation: at once when none does.
+    void whenSettled(std::function<void()> settled);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void settle();
+
+    QPointer<QWindow> m_clicked; // the top-level window clicked while the keyboard was elsewhere
+    QTimer m_patience;
+    std::vector<std::function<void()>> m_waiting;
+};
