@@ -341,7 +341,8 @@ void TypingOnDisplayTest::aPasteGetsTheClipboardOfNow()
     KeyboardServices services(*m_tracker, {});
     typeAndExpect(services, QStringLiteral("copied text"));
     const quint32 ownerBefore = clipboardOwner();
-    run(QStringLiteral("xdotool key ctrl+a ctrl+c"));
+    // Everything is copied, and the cursor goes back to the end for the cases after this.
+    run(QStringLiteral("xdotool key ctrl+a ctrl+c ctrl+End"));
     QTRY_VERIFY(clipboardOwner() != ownerBefore);
     QCOMPARE(clipboardTextNow(), m_target.text());
 }
