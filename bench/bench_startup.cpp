@@ -5,7 +5,8 @@
 //   memory at rest: the overlay shown, the main window never opened, as PSS and private dirty
 //     pages of the whole process tree, and how many processes it holds;
 //   memory with the home page open, and the helper's exit delay (30 s) after closing the main
-//     window again;
+//     window again, each against the same process at rest before any page was opened, in
+//     fresh processes, the median of their ratios;
 //   idle CPU at rest, the watched-events window ticking, from the schedstat of every thread,
 //     against the bare window with a 1 s timer.
 // Run it in the headless session:
@@ -31,6 +32,7 @@ namespace {
 constexpr int patienceMs = 30000;
 constexpr int settleMs = 5000;
 constexpr int restPairs = 3;
+constexpr int homeRuns = 5;
 constexpr int helperExitDelayMs = 30000;
 const QString apiKey = QStringLiteral("0C9F3D2A-7B41-4E8C-9A65-1D2E3F4A5B6C7D8E9F00-1A2B-4C3D-8E9F-0A1B2C3D4E5F");
 const QStringList toggleKeys{"ctrl", "shift", "F5"};
@@ -164,6 +166,7 @@ private:
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    writeBackPageCache();
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const int idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
     Programs programs;
@@ -214,15 +217,29 @@ int main(int argc, char *argv[])
     printMemory("bare window", bareRest, bareRest);
     printMemory("Kettlewick at rest", medianMemory(restMemory), bareRest);
 
-    Memory open, closed, rest;
-    if (!programs.measureHome(open, closed, rest)) {
-        std::puts("the home page did not open and close");
-        return 1;
+    std::printf("the main window on its home page, then closed, in %d runs\n", homeRuns);
+    QList<Memory> openMemory, closedMemory;
+    QList<double> proportionalRatios, privateDirtyRatios, residentRatios;
+    for (int run = 0; run < homeRuns; ++run) {
+        Memory open, closed, rest;
+        if (!programs.measureHome(open, closed, rest)) {
+            std::puts("the home page did not open and close");
+            return 1;
+        }
+        openMemory.append(open);
+        closedMemory.append(closed);
+        proportionalRatios.append(ratio(closed.proportional, rest.proportional));
+        privateDirtyRatios.append(ratio(closed.privateDirty, rest.privateDirty));
+        residentRatios.append(ratio(closed.resident, rest.resident));
+        // PSS moves with every other process mapping the same libraries meanwhile.
+        std::printf("  run %d, after closing / at rest: PSS %5.2f x, private dirty %5.2f x, RSS %5.2f x\n", run + 1,
+                    proportionalRatios.last(), privateDirtyRatios.last(), residentRatios.last());
     }
-    printMemory("Kettlewick, home page open", open, bareRest);
-    printMemory("35 s after closing it", closed, bareRest);
-    std::printf("  after closing / at rest: PSS %5.2f x, private dirty %5.2f x\n",
-                ratio(closed.proportional, rest.proportional), ratio(closed.privateDirty, rest.privateDirty));
+    printMemory("Kettlewick, home page open", medianMemory(openMemory), bareRest);
+    printMemory("35 s after closing it", medianMemory(closedMemory), bareRest);
+    std::printf("  after closing / the same process at rest: PSS %5.2f x, private dirty %5.2f x, RSS %5.2f x "
+                "(medians of the runs' ratios)\n",
+                medianOf(proportionalRatios), medianOf(privateDirtyRatios), medianOf(residentRatios));
 
     std::printf("idle CPU over %d s, percent of one core\n", idleSeconds);
     std::printf("  bare window, 1 s timer  %7.4f %%\n", bareCpu);

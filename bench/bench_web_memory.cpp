@@ -111,6 +111,7 @@ int main(int argc, char **argv)
     if (argc > 1 && stages.contains(QString::fromLatin1(argv[1])))
         return measureStage(argc, argv, QString::fromLatin1(argv[1]));
 
+    writeBackPageCache();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString program = QString::fromLocal8Bit(argv[0]);
     QList<Figures> figures(stages.size());

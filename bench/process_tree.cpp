@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray readProcFile(const QString &path)
@@ -63,6 +65,11 @@ ProcessTree ProcessTree::of(qint64 rootProcessId)
         pending.append(childrenOf(processId));
     }
     return tree;
+}
+
+void writeBackPageCache()
+{
+    sync();
 }
 
 qint64 median(QList<qint64> values)

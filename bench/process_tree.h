@@ -16,6 +16,10 @@ struct ProcessTree {
     static ProcessTree of(qint64 rootProcessId);
 };
 
+// Writes every dirty file page back: a binary linked moments ago sits dirty in the page
+// cache until then, and its pages would count as its process's private dirty memory.
+void writeBackPageCache();
+
 // The median of values (-1 for none).
 qint64 median(QList<qint64> values);
 double medianOf(QList<double> values);

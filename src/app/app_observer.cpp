@@ -7,6 +7,7 @@
 #include "data/timeline_clock.h"
 #include "input/emoji_commands.h"
 #include "mainwindow/content_view.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menu_icon.h"
 #include "timers/watched_events_view.h"
 #include "platform/app_identity.h"
@@ -85,7 +86,7 @@ DataSourceUrls DataSourceUrls::configured()
             QString::fromUtf8(BuildConfig::beastsUrl)};
 }
 
-AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureStore &secureStore,
+AppObserver::AppObserver(MainWindow &mainWindow, Preferences &preferences, SecureStore &secureStore,
                          QNetworkAccessManager &network, const DataSourceUrls &urls)
     : eventsSections(network, urls.eventsUrl, false, true, {}),
       beasts(network, urls.beastsUrl, false, true, {}),
@@ -122,6 +123,7 @@ AppObserver::AppObserver(QWidget &mainWindow, Preferences &preferences, SecureSt
             visible = false;
             updateWindows();
         });
+    connect(content, &ContentView::released, &mainWindow, &MainWindow::releaseSurface);
     auto *layout = new QVBoxLayout(&mainWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);

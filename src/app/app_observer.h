@@ -24,6 +24,7 @@
 
 #include <optional>
 
+class MainWindow;
 class Preferences;
 class SecureStore;
 class SeamlessWindow;
@@ -48,7 +49,7 @@ struct DataSourceUrls {
 class AppObserver : public QObject, public Overlay {
     Q_OBJECT
 public:
-    AppObserver(QWidget &mainWindow, Preferences &preferences, SecureStore &secureStore,
+    AppObserver(MainWindow &mainWindow, Preferences &preferences, SecureStore &secureStore,
                 QNetworkAccessManager &network, const DataSourceUrls &urls = DataSourceUrls::configured());
     ~AppObserver() override;
 

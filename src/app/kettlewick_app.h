@@ -3,12 +3,12 @@
 #include "app/app_delegate.h"
 #include "app/app_observer.h"
 #include "app/preferences.h"
+#include "mainwindow/main_window.h"
 #include "platform/secure_store.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
-#include <QWidget>
 
 #include <memory>
 
@@ -28,7 +28,7 @@ private:
     SecureStore m_secureStore;
     Preferences m_preferences;
     QNetworkAccessManager m_network;
-    QWidget m_mainWindow;
+    MainWindow m_mainWindow;
     std::unique_ptr<AppObserver> m_observer; // built once a key left in the settings file has moved
     std::unique_ptr<AppDelegate> m_delegate; // after the overlay's first frame
 };

@@ -72,6 +72,7 @@ void ContentView::release()
     m_settingsBadge = nullptr;
     m_pageIndex = -1;
     QPixmapCache::clear();
+    emit released();
     returnFreedMemory();
 }
 

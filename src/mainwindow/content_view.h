@@ -35,6 +35,10 @@ public:
     QWidget *closeButton() const { return m_closeButton; }
     TabElement *tab(int index) const { return m_tabElements.value(index); }
 
+signals:
+    // The content has been let go of, after the window was hidden for the exit delay.
+    void released();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

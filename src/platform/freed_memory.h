@@ -1,4 +1,5 @@
 #pragma once
 
-// Hands the heap's free pages back to the system, after a large part of it was let go.
+// Hands back what a large part of the interface left behind when it was let go: the font
+// faces Qt keeps loaded for text no longer shown, then the heap's free pages.
 void returnFreedMemory();

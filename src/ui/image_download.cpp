@@ -1,8 +1,8 @@
 #include "ui/image_download.h"
 
 #include "app/preferences.h"
+#include "platform/png_codec.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -28,14 +28,13 @@ QString runningKey(const QString &address, ImageCacheMode mode)
     return QString::number(int(mode)) + QLatin1Char(' ') + address;
 }
 
-QByteArray pngBytes(const QImage &picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return picture.save(&buffer, "PNG") ? bytes : QByteArray();
-}
 } // namespace
+
+QImage ImageDownload::decode(const QByteArray &bytes)
+{
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    return bytes.startsWith(pngSignature) ? decodePng(bytes) : QImage::fromData(bytes);
+}
 
 bool ImageDownload::isWebAddress(const QUrl &url)
 {
@@ -82,7 +81,7 @@ void ImageDownload::complete(QNetworkReply *reply)
     QImage picture;
     // A redirect must not lead a remote document's URL to anything but the web.
     if (reply->error() == QNetworkReply::NoError && isWebAddress(reply->url()))
-        picture = QImage::fromData(reply->readAll());
+        picture = decode(reply->readAll());
     reply->deleteLater();
     // Done: a view that asks from now on starts afresh instead of waiting on this one.
     const QString key = runningKey(m_address, m_mode);
@@ -96,7 +95,7 @@ void ImageDownload::complete(QNetworkReply *reply)
 
 void ImageDownload::store(const QImage &picture)
 {
-    const QByteArray bytes = pngBytes(picture);
+    const QByteArray bytes = encodePng(picture);
     switch (m_mode) {
     case ImageCacheMode::Persistent:
         if (!m_preferences)

@@ -19,6 +19,10 @@ public:
     // Pictures come only from the web, never from a local file or another scheme.
     static bool isWebAddress(const QUrl &url);
 
+    // A picture from its bytes. PNG goes straight to Qt's built-in reader: left to guess the
+    // format, Qt loads every image format plugin first, and they stay loaded.
+    static QImage decode(const QByteArray &bytes);
+
     // The bytes kept for `url` under `mode`; empty when there are none.
     static QByteArray cached(Preferences &preferences, const QString &address, ImageCacheMode mode);
 

@@ -45,7 +45,7 @@ RemoteImage *loadRemoteImage(const RemoteImageSources &sources, const QString &f
     if (!ImageDownload::isWebAddress(address))
         return image;
 
-    const QImage cached = QImage::fromData(ImageDownload::cached(sources.preferences, *url, mode));
+    const QImage cached = ImageDownload::decode(ImageDownload::cached(sources.preferences, *url, mode));
     if (!cached.isNull()) {
         image->setPicture(cached);
         return image;

@@ -1,8 +1,8 @@
 #include "web/web_view_store.h"
 
+#include "platform/png_codec.h"
 #include "web/web_helper_client.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -18,15 +18,6 @@ namespace {
 WebHelperClient &helper()
 {
     return WebHelperClient::shared();
-}
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 0);
-    return bytes;
 }
 
 } // namespace
@@ -104,7 +95,7 @@ void WebViewStore::reopen()
 
 void WebViewStore::setBackdrop(const QImage &backdrop)
 {
-    m_backdrop = pngOf(backdrop);
+    m_backdrop = encodePng(backdrop);
     if (m_open)
         send(MessageType::SetBackdrop, {m_backdrop});
 }
@@ -197,7 +188,7 @@ void WebViewStore::receive(const Message &message)
         break;
     case MessageType::Picture:
         if (const auto done = m_pictureAnswers.take(arguments.at(0).toUInt()))
-            done(QImage::fromData(arguments.at(1).toByteArray(), "PNG"));
+            done(decodePng(arguments.at(1).toByteArray()));
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "app/app_observer.h"
 #include "mainwindow/content_view.h"
+#include "mainwindow/main_window.h"
 #include "settings/api_settings_view.h"
 #include "settings/editable.h"
 #include "settings/settings_view.h"
@@ -141,7 +142,7 @@ public:
     TemporarySettings settings;
     LoopbackHttpServer server;
     QNetworkAccessManager network;
-    QWidget mainWindow;
+    MainWindow mainWindow;
     std::unique_ptr<AppObserver> observer;
 };
 

@@ -1,4 +1,5 @@
 #include "app/app_observer.h"
+#include "mainwindow/main_window.h"
 #include "support/foreign_window.h"
 #include "support/loopback_http_server.h"
 #include "support/temporary_settings.h"
@@ -126,7 +127,7 @@ private slots:
 private:
     void start()
     {
-        m_mainWindow = std::make_unique<QWidget>();
+        m_mainWindow = std::make_unique<MainWindow>();
         const QString base = m_server.baseUrl();
         m_observer = std::make_unique<AppObserver>(*m_mainWindow, m_settings->preferences(), m_settings->secureStore(),
                                                    m_network, DataSourceUrls{base, base + "/events.json", base + "/beasts.json"});
@@ -142,7 +143,7 @@ private:
     LoopbackHttpServer m_server;
     QNetworkAccessManager m_network;
     std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<QWidget> m_mainWindow;
+    std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<AppObserver> m_observer;
 };
 

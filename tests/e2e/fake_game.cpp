@@ -1,7 +1,8 @@
 // A stand-in for the game: one window whose X class is the one Wine gives the game, with a
 // text field that records what it receives. It prints its window id once shown ("window <id>"),
-// then one line per key press: "key <Qt key> <hex of the key's text> <Qt modifiers>", and
-// "down <X key code>" and "up <X key code>" as each key goes down and comes back up.
+// then one line per key press: "key <Qt key> <hex of the key's text> <Qt modifiers>",
+// "down <X key code>" and "up <X key code>" as each key goes down and comes back up, and
+// "focus in" and "focus out" as it gains and loses the keyboard.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -19,6 +20,18 @@ protected:
         if (!event->isAutoRepeat())
             out << "down " << event->nativeScanCode() << Qt::endl;
         QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTextStream(stdout) << "focus in" << Qt::endl;
+        QPlainTextEdit::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QTextStream(stdout) << "focus out" << Qt::endl;
+        QPlainTextEdit::focusOutEvent(event);
     }
 
     void keyReleaseEvent(QKeyEvent *event) override

@@ -126,11 +126,13 @@ private slots:
         QTRY_COMPARE(m_scene->application->mapped(), overlayClosed);
         QTRY_VERIFY_WITH_TIMEOUT(childrenOf(overlay).isEmpty(), helperTimeoutMs);
 
-        // Opened again, the home page comes back in a new helper.
+        // Opened again, the home page comes back in a new helper, drawn in the window made
+        // anew after its old one was let go.
         QVERIFY(Xdotool::pressCombination(toggleKeys));
         QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
         QTRY_VERIFY_WITH_TIMEOUT(childrenOf(overlay).size() == 1, helperTimeoutMs);
         QVERIFY(childrenOf(overlay).first() != helper);
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixelsInThePageArea(m_scene->application->windows()) > 200, helperTimeoutMs);
     }
 
 private:

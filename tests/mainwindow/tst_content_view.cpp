@@ -5,6 +5,7 @@
 #include "support/temporary_settings.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 class ContentViewTest : public QObject {
@@ -58,9 +59,11 @@ private slots:
     void aWindowHiddenForTheDelayLetsItsContentGo()
     {
         QVERIFY(m_settings->preferences().setNumber("web.helperExitDelay", 0.2));
+        QSignalSpy released(m_view.get(), &ContentView::released);
         QTest::mouseClick(m_view->tab(1), Qt::LeftButton);
         m_view->hide();
         QTRY_VERIFY(m_view->children().isEmpty());
+        QCOMPARE(released.count(), 1); // so the window may let go of its surface too
         QCOMPARE(m_built, QList<int>({0, 1}));
 
         m_view->show();
