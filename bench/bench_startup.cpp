@@ -32,7 +32,7 @@ namespace {
 constexpr int patienceMs = 30000;
 constexpr int settleMs = 5000;
 constexpr int restPairs = 3;
-constexpr int homeRuns = 3;
+constexpr int homeRuns = 5;
 constexpr int helperExitDelayMs = 30000;
 const QString apiKey = QStringLiteral("0C9F3D2A-7B41-4E8C-9A65-1D2E3F4A5B6C7D8E9F00-1A2B-4C3D-8E9F-0A1B2C3D4E5F");
 const QStringList toggleKeys{"ctrl", "shift", "F5"};
@@ -217,6 +217,7 @@ int main(int argc, char *argv[])
     printMemory("bare window", bareRest, bareRest);
     printMemory("Kettlewick at rest", medianMemory(restMemory), bareRest);
 
+    std::printf("the main window on its home page, then closed, in %d runs\n", homeRuns);
     QList<Memory> openMemory, closedMemory;
     QList<double> proportionalRatios, privateDirtyRatios, residentRatios;
     for (int run = 0; run < homeRuns; ++run) {
@@ -230,8 +231,10 @@ int main(int argc, char *argv[])
         proportionalRatios.append(ratio(closed.proportional, rest.proportional));
         privateDirtyRatios.append(ratio(closed.privateDirty, rest.privateDirty));
         residentRatios.append(ratio(closed.resident, rest.resident));
+        // PSS moves with every other process mapping the same libraries meanwhile.
+        std::printf("  run %d, after closing / at rest: PSS %5.2f x, private dirty %5.2f x, RSS %5.2f x\n", run + 1,
+                    proportionalRatios.last(), privateDirtyRatios.last(), residentRatios.last());
     }
-    std::printf("the main window on its home page, then closed, median of %d runs\n", homeRuns);
     printMemory("Kettlewick, home page open", medianMemory(openMemory), bareRest);
     printMemory("35 s after closing it", medianMemory(closedMemory), bareRest);
     std::printf("  after closing / the same process at rest: PSS %5.2f x, private dirty %5.2f x, RSS %5.2f x "

@@ -3,9 +3,8 @@
 #include "app/preferences.h"
 #include "input/clipboard_manager.h"
 #include "input/readable_keys.h"
+#include "platform/clipboard_text.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QThread>
 
 namespace {
@@ -33,7 +32,7 @@ void HotkeyDispatch::handleKeyUp(const KeyEvent &event)
     }
     if (isPasteChord(event) && m_preferences.value(Settings::pasteClipboard)) {
         QThread::msleep(pasteDelayMilliseconds);
-        m_clipboardManager.typeText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        m_clipboardManager.typeText(clipboardTextNow());
         return;
     }
     if (matchesToggle(event)) {

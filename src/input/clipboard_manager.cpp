@@ -19,9 +19,9 @@ using namespace std::chrono_literals;
 // Gives the game time to read each key.
 constexpr std::chrono::microseconds pauseAfterEachEvent{8000};
 // Wine reads a key with the level-3 state of the latest X event it has taken in, and a
-// busy game takes them in once per frame: a level-3 key is a 20 fps frame away from the
-// keys around it.
-constexpr int levelThreePauses = 6;
+// busy game takes them in once per frame: a level-3 key is a 20 fps frame (50 ms) away from
+// the keys around it, with room for a frame that a loaded machine makes late.
+constexpr int levelThreePauses = 10;
 // A game reads a rebound key's symbols when it gets to the key: the binding stays that long.
 constexpr int spareKeyPauses = 20;
 

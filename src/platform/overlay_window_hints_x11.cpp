@@ -31,11 +31,13 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() != QEvent::WinIdChange)
+            return false;
+        // Also sent when the old native window goes, with none in its place yet.
         const WId window = static_cast<QWidget *>(watched)->internalWinId();
-        if (event->type() == QEvent::WinIdChange && window != 0) {
-            if (xcb_connection_t *connection = qtConnection())
-                setAllDesktops(connection, window);
-        }
+        xcb_connection_t *connection = qtConnection();
+        if (window != 0 && connection)
+            setAllDesktops(connection, window);
         return false;
     }
 };

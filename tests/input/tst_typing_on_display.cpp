@@ -3,8 +3,10 @@
 #include "input/keyboard_services.h"
 #include "input/readable_keys.h"
 #include "input/typing_target_process.h"
+#include "platform/clipboard_text.h"
 #include "platform/front_app_tracker.h"
 #include "platform/x11_connection.h"
+#include "platform/x11_properties.h"
 #include "platform/xtest_key_injector.h"
 
 #include <QDir>
@@ -86,6 +88,7 @@ private slots:
     void heldShiftIsPutBackWhileStillHeld();
     void aLayoutSwitchAfterStartIsFollowed();
     void optionIsTheLeftAlt();
+    void aPasteGetsTheClipboardOfNow();
     void typingWaitsForTheFocusFromTheEventLoop_data();
     void typingWaitsForTheFocusFromTheEventLoop();
     void globalMonitorReportsOtherClientsKeysOnly();
@@ -106,6 +109,7 @@ private:
     // What typeText answers, once it has.
     static QString typed(ClipboardManager &manager, const QString &text);
     static quint32 inputFocus();
+    static quint32 clipboardOwner();
     // Exactly one release was reported, of `readable`, and no more follow.
     static void expectOnlyRelease(QSignalSpy &released, const QString &readable)
     {
@@ -319,6 +323,28 @@ void TypingOnDisplayTest::optionIsTheLeftAlt()
     services.clipboardManager().pressKeys(u"⌥ + F6"_qs);
     QTRY_VERIFY(m_target.keyPresses().contains(f6WithAlt));
     QCOMPARE(keysDown(), QList<int>{});
+}
+
+quint32 TypingOnDisplayTest::clipboardOwner()
+{
+    const X11Connection connection;
+    const xcb_atom_t clipboard = internAtom(connection.get(), "CLIPBOARD");
+    const auto owner = takeReply(xcb_get_selection_owner_reply(
+        connection.get(), xcb_get_selection_owner(connection.get(), clipboard), nullptr));
+    return owner ? owner->owner : 0;
+}
+
+// The player copies in a Qt program (the target), which refuses, as ICCCM asks, a request
+// from before it took the clipboard; this process's Qt saw its last event before that.
+void TypingOnDisplayTest::aPasteGetsTheClipboardOfNow()
+{
+    KeyboardServices services(*m_tracker, {});
+    typeAndExpect(services, QStringLiteral("copied text"));
+    const quint32 ownerBefore = clipboardOwner();
+    // Everything is copied, and the cursor goes back to the end for the cases after this.
+    run(QStringLiteral("xdotool key ctrl+a ctrl+c ctrl+End"));
+    QTRY_VERIFY(clipboardOwner() != ownerBefore);
+    QCOMPARE(clipboardTextNow(), m_target.text());
 }
 
 void TypingOnDisplayTest::typingWaitsForTheFocusFromTheEventLoop_data()
