@@ -2,6 +2,7 @@
 
 #include "platform/app_identity.h"
 #include "platform/front_app_tracker.h"
+#include "platform/own_keyboard_focus.h"
 #include "platform/x11_properties.h"
 
 #include <QCoreApplication>
@@ -99,19 +100,7 @@ bool X11FocusHandback::isOurs(xcb_window_t window) const
 // the active window it names; the focus may be on one of the window's children.
 bool X11FocusHandback::focusIsIn(xcb_window_t window) const
 {
-    const auto focus = takeReply(
-        xcb_get_input_focus_reply(m_connection.get(), xcb_get_input_focus(m_connection.get()), nullptr));
-    if (!focus)
-        return false;
-    for (xcb_window_t inside = focus->focus; inside != XCB_NONE && inside != XCB_INPUT_FOCUS_POINTER_ROOT
-         && inside != m_connection.root();) {
-        if (inside == window)
-            return true;
-        const auto tree = takeReply(
-            xcb_query_tree_reply(m_connection.get(), xcb_query_tree(m_connection.get(), inside), nullptr));
-        inside = tree ? tree->parent : XCB_NONE;
-    }
-    return false;
+    return inputFocusIsIn(m_connection, [window](xcb_window_t inside) { return inside == window; }).value_or(false);
 }
 
 bool X11FocusHandback::isViewable(xcb_window_t window) const
