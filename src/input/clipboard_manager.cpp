@@ -158,6 +158,7 @@ void ClipboardManager::focusArrived(bool handedBack)
         serveNext();
         return;
     }
+    emit runStarting();
     const RunConditions conditions = m_injector.beginRun();
     keys(conditions.capsLock); // learnt before the run, so a layout change waits for its end
     m_run = std::make_unique<Run>();

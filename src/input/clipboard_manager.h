@@ -57,6 +57,10 @@ public:
     // The layout changed: its keys are learnt again (after the run in progress, if any).
     void layoutChanged();
 
+signals:
+    // A run is about to learn its keys: a layout change not told of yet is to be told now.
+    void runStarting();
+
 private:
     struct LayoutKeys;
     struct Request;

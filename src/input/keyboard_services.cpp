@@ -37,6 +37,7 @@ KeyboardServices::KeyboardServices(const FrontAppTracker &tracker, std::function
         globalMonitor->layoutChanged();
         emit layoutChanged();
     });
+    connect(m_clipboardManager, &ClipboardManager::runStarting, m_layoutWatch, &XkbLayoutWatch::catchUp);
     // The display reports every key, those of our own windows too; only without it do the
     // keys of our windows come from the application's own events.
     if (globalMonitor->isActive()) {

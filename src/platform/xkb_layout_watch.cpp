@@ -45,7 +45,21 @@ void XkbLayoutWatch::handle(const xcb_generic_event_t &event)
     if ((event.response_type & 0x7f) != m_eventBase || std::exchange(m_changeAnnounced, true))
         return;
     QTimer::singleShot(0, this, [this] {
-        m_changeAnnounced = false;
-        emit changed();
+        if (std::exchange(m_changeAnnounced, false))
+            emit changed();
     });
+}
+
+// The server sends its notifications of a change before its reply to any later request: once
+// the reply is in, every change made before now is known.
+void XkbLayoutWatch::catchUp()
+{
+    if (!isActive())
+        return;
+    xcb_connection_t *connection = m_connection.get();
+    const auto roundTrip = takeReply(
+        xcb_xkb_get_state_reply(connection, xcb_xkb_get_state(connection, XCB_XKB_ID_USE_CORE_KBD), nullptr));
+    m_events->readNow();
+    if (std::exchange(m_changeAnnounced, false))
+        emit changed();
 }

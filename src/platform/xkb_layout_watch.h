@@ -15,6 +15,9 @@ public:
 
     bool isActive() const { return m_eventBase >= 0; }
     const X11Connection &connection() const { return m_connection; }
+    // Tells of a change made before this call at once, not at the next turn of the event
+    // loop: a player who switches layout and at once presses a hotkey types on the new one.
+    void catchUp();
 
 signals:
     // Once per batch of notifications.

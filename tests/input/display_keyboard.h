@@ -9,5 +9,9 @@ namespace DisplayKeyboard {
 QList<int> keysDown();
 // The key symbols of every key code, as the core protocol lists them.
 QList<quint32> keyboardMapping();
+// Makes the layout of index `group` of the keymap the one in use, as a desktop's layout
+// switcher does: by locking the keyboard's group (xdotool puts the group back after each key
+// it sends). False when the X server does not take it; the change is made when it returns.
+bool lockGroup(int group);
 
 } // namespace DisplayKeyboard

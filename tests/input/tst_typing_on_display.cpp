@@ -87,6 +87,7 @@ private slots:
     void heldShiftIsPutBackWhileStillHeld_data();
     void heldShiftIsPutBackWhileStillHeld();
     void aLayoutSwitchAfterStartIsFollowed();
+    void aGroupLockedJustBeforeARunIsFollowed();
     void optionIsTheLeftAlt();
     void aPasteGetsTheClipboardOfNow();
     void typingWaitsForTheFocusFromTheEventLoop_data();
@@ -312,6 +313,27 @@ void TypingOnDisplayTest::aLayoutSwitchAfterStartIsFollowed()
     run(QStringLiteral("setxkbmap de"));
     QVERIFY(changed.wait());
     typeAndExpect(services, u"[&BDAEAAA=] Yz /wave @ ß"_qs);
+}
+
+// A player switches layout and at once presses a hotkey: the run starts before the event loop
+// has handled the notification of the switch.
+void TypingOnDisplayTest::aGroupLockedJustBeforeARunIsFollowed()
+{
+    run(QStringLiteral("setxkbmap -layout us,de"));
+    QVERIFY(DisplayKeyboard::lockGroup(0));
+    KeyboardServices services(*m_tracker, {});
+    std::optional<bool> handedBack;
+    services.focusHandback().handBack(FocusTarget::otherApplication, [&](bool answer) { handedBack = answer; });
+    QTRY_COMPARE(handedBack, true);
+    const QString before = m_target.text();
+    const QString text = u"[&BDAEAAA=] Yz /wave"_qs;
+    QVERIFY(DisplayKeyboard::lockGroup(1));
+    // The target has the focus, so the run is over when typeText returns.
+    std::optional<QString> answer;
+    services.clipboardManager().typeText(text, [&answer](const QString &result) { answer = result; });
+    QCOMPARE(answer, ClipboardManager::typedText);
+    QTRY_COMPARE(m_target.text(), before + text);
+    QVERIFY(DisplayKeyboard::lockGroup(0));
 }
 
 // "⌥" is the left Alt key (Mod1), which a game reads as Alt, never as AltGr.

@@ -2,7 +2,6 @@
 #include "e2e/x_windows.h"
 #include "e2e/xdotool.h"
 #include "input/display_keyboard.h"
-#include "wine/keyboard_group.h"
 #include "wine/wine_game.h"
 
 #include <QClipboard>
@@ -21,7 +20,7 @@ const QString chatLink = QStringLiteral("[&BDAEAAA=]");
 bool setLayout(const QString &layouts, int activeGroup)
 {
     return QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}) == 0
-        && lockKeyboardGroup(activeGroup);
+        && DisplayKeyboard::lockGroup(activeGroup);
 }
 
 } // namespace
