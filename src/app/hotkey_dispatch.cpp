@@ -5,18 +5,17 @@
 #include "input/readable_keys.h"
 #include "platform/clipboard_text.h"
 
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
-// Lets the player let go of the paste chord before its text is typed.
-constexpr unsigned long pasteDelayMilliseconds = 600;
 const QString capsLockPrefix = QStringLiteral(u"⇪ + ");
 
 } // namespace
 
-HotkeyDispatch::HotkeyDispatch(Preferences &preferences, ClipboardManager &clipboardManager, Overlay &overlay)
-    : m_preferences(preferences), m_clipboardManager(clipboardManager), m_overlay(overlay)
+HotkeyDispatch::HotkeyDispatch(Preferences &preferences, ClipboardManager &clipboardManager, Overlay &overlay,
+                               std::chrono::milliseconds pasteDelay)
+    : m_preferences(preferences), m_clipboardManager(clipboardManager), m_overlay(overlay), m_pasteDelay(pasteDelay)
 {
 }
 
@@ -31,8 +30,9 @@ void HotkeyDispatch::handleKeyUp(const KeyEvent &event)
         return;
     }
     if (isPasteChord(event) && m_preferences.value(Settings::pasteClipboard)) {
-        QThread::msleep(pasteDelayMilliseconds);
-        m_clipboardManager.typeText(clipboardTextNow());
+        // From the event loop, which keeps drawing and reading the keyboard meanwhile.
+        QTimer::singleShot(m_pasteDelay, &m_clipboardManager,
+                           [&clipboardManager = m_clipboardManager] { clipboardManager.typeText(clipboardTextNow()); });
         return;
     }
     if (matchesToggle(event)) {

@@ -2,6 +2,8 @@
 
 #include "platform/key_stroke.h"
 
+#include <chrono>
+
 class ClipboardManager;
 class Preferences;
 
@@ -21,7 +23,11 @@ public:
 // combinations toggle the overlay; opening and closing press the game's action-camera key.
 class HotkeyDispatch {
 public:
-    HotkeyDispatch(Preferences &preferences, ClipboardManager &clipboardManager, Overlay &overlay);
+    // Lets the player let go of the paste chord before its text is typed.
+    static constexpr std::chrono::milliseconds defaultPasteDelay{600};
+
+    HotkeyDispatch(Preferences &preferences, ClipboardManager &clipboardManager, Overlay &overlay,
+                   std::chrono::milliseconds pasteDelay = defaultPasteDelay);
 
     void handleKeyUp(const KeyEvent &event);
     void toggleActionCam();
@@ -33,4 +39,5 @@ private:
     Preferences &m_preferences;
     ClipboardManager &m_clipboardManager;
     Overlay &m_overlay;
+    std::chrono::milliseconds m_pasteDelay;
 };

@@ -5,6 +5,7 @@
 #include "support/temporary_settings.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -47,6 +48,7 @@ class HotkeyDispatchTest : public QObject {
 private slots:
     void keyReleasesReact_data();
     void keyReleasesReact();
+    void aPasteWaitsWithoutHoldingTheEventLoop();
 
 private:
     std::unique_ptr<XkbLayoutProbe> m_layout = XkbLayoutProbe::fromNames("us");
@@ -116,12 +118,36 @@ void HotkeyDispatchTest::keyReleasesReact()
     OverlayDouble overlay;
     overlay.visible = visible;
     overlay.allowed = allowed;
-    HotkeyDispatch dispatch(preferences, clipboardManager, overlay);
+    // A paste waits for no time here: it is typed at the first turn of the event loop.
+    HotkeyDispatch dispatch(preferences, clipboardManager, overlay, std::chrono::milliseconds(0));
     for (const KeyEvent &release : releases)
         dispatch.handleKeyUp(release);
+    QCoreApplication::sendPostedEvents();
 
     QCOMPARE(overlay.calls, overlayCalls);
     QCOMPARE(injector.events, sent);
+}
+
+// The player has time to let go of Control+V, while the overlay keeps drawing and the keys
+// keep being read; the text is the clipboard's when it is typed.
+void HotkeyDispatchTest::aPasteWaitsWithoutHoldingTheEventLoop()
+{
+    TemporarySettings settings;
+    settings.preferences().setBoolean(Settings::pasteClipboard.key, true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    RecordingInjector injector;
+    FocusDouble focus;
+    ClipboardManager clipboardManager(*m_layout, injector, focus);
+    OverlayDouble overlay;
+    HotkeyDispatch dispatch(settings.preferences(), clipboardManager, overlay);
+    QElapsedTimer sinceRelease;
+    sinceRelease.start();
+    dispatch.handleKeyUp(controlV);
+    QCOMPARE(injector.runs, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("hi"));
+    QTRY_COMPARE(injector.runs, 1);
+    QVERIFY(sinceRelease.elapsed() >= HotkeyDispatch::defaultPasteDelay.count());
+    QCOMPARE(injector.events, (QStringList{"4↓", "4↑", "34↓", "34↑"}));
 }
 
 QTEST_MAIN(HotkeyDispatchTest)
