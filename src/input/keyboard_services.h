@@ -36,7 +36,7 @@ signals:
     void layoutChanged();
 
 private:
-    OwnKeyEvents m_ownEvents;
+    OwnKeyEvents m_ownEvents; // outlives the injector, which may end a run as it goes
     XkbLayoutWatch *m_layoutWatch;
     std::unique_ptr<XkbLayoutProbe> m_layout;
     XTestKeyInjector m_injector;

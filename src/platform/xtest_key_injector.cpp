@@ -57,6 +57,14 @@ XTestKeyInjector::XTestKeyInjector(OwnKeyEvents *ownEvents, X11Connection &x11)
     }
 }
 
+// An application that ends in the middle of a run (quit during a login fill) would leave its
+// keys down and its bound keys taken for every other client.
+XTestKeyInjector::~XTestKeyInjector()
+{
+    if (!m_heldBySelf.empty() || !m_boundKeys.empty() || !m_heldByUser.empty())
+        endRun();
+}
+
 // The X server combines sent keys with the keys the user holds, where a posted event on
 // other systems carries its own modifiers: a Shift-click's Shift or a hotkey's Control
 // would change a chat link or a password. So a run lets go of them and puts back the

@@ -17,6 +17,10 @@ class XTestKeyInjector : public KeyInjector {
 public:
     // `ownEvents`, when given, learns every sent event for the global key monitor.
     explicit XTestKeyInjector(OwnKeyEvents *ownEvents = nullptr, X11Connection &connection = X11Connection::shared());
+    // Ends a run still in progress.
+    ~XTestKeyInjector() override;
+    XTestKeyInjector(const XTestKeyInjector &) = delete;
+    XTestKeyInjector &operator=(const XTestKeyInjector &) = delete;
 
     bool isAvailable() const { return m_available; }
 

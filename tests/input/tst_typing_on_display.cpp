@@ -97,6 +97,7 @@ private slots:
     void aCombinationFiresOncePerPress_data();
     void aCombinationFiresOncePerPress();
     void shiftClickIsSeen();
+    void endingDuringALoginFillLetsGoOfItsKeys();
     // Last: the windows it starts stay until the end.
     void everyCharacterArrivesOnEveryLayout_data();
     void everyCharacterArrivesOnEveryLayout();
@@ -488,6 +489,22 @@ void TypingOnDisplayTest::shiftClickIsSeen()
     const QString window = QString::number(m_ownWindow.winId());
     run(QStringLiteral("xdotool mousemove --window %1 20 10 click 1 keydown shift click 1 keyup shift").arg(window));
     QTRY_COMPARE(shiftAtClick, (QList<bool>{false, true}));
+}
+
+// The player quits while a login is being filled: the keys that the fill held down go up and
+// the key it bound is free again.
+void TypingOnDisplayTest::endingDuringALoginFillLetsGoOfItsKeys()
+{
+    run(QStringLiteral("setxkbmap de"));
+    const QList<quint32> mapping = keyboardMapping();
+    auto services = std::make_unique<KeyboardServices>(*m_tracker, [](const QString &) { return true; });
+    // A composed ñ binds the compose key; each [ holds AltGr for a while, some seconds in all.
+    services->clipboardManager().typeLogin(u"ñ"_qs + QString(30, u'['), [](const QString &) {});
+    QTRY_VERIFY_WITH_TIMEOUT(!keysDown().isEmpty(), 10000);
+    QVERIFY(keyboardMapping() != mapping);
+    services.reset();
+    QTRY_COMPARE(keysDown(), QList<int>{});
+    QCOMPARE(keyboardMapping(), mapping);
 }
 
 QTEST_MAIN(TypingOnDisplayTest)
