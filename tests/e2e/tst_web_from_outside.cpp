@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 using Mapped = QList<bool>; // icon, strip, main window, watched events
@@ -73,6 +75,17 @@ QList<qint64> childrenOf(qint64 processId)
         }
     }
     return children;
+}
+
+// Gone, or ended and waiting for whoever adopted it to collect it.
+bool hasEnded(qint64 processId)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // "pid (command) state ...", where the command may hold spaces and parentheses.
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 QString commandOf(qint64 processId)
@@ -142,6 +155,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(childrenOf(overlay).size() == 1, helperTimeoutMs);
         QVERIFY(childrenOf(overlay).first() != helper);
         QVERIFY(waitForThePage(*m_scene));
+    }
+
+    void theHelperEndsWithAKilledApplicationWhateverItIsDoing()
+    {
+        const qint64 overlay = m_scene->application->processId();
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        // Once the helper runs: until its program starts, the child is still the overlay's copy.
+        const auto helperRuns = [&] {
+            const QList<qint64> children = childrenOf(overlay);
+            return children.size() == 1 && commandOf(children.first()) == QLatin1String("kettlewick-web");
+        };
+        QVERIFY(QTest::qWaitFor(helperRuns, helperTimeoutMs));
+        const auto helper = pid_t(childrenOf(overlay).first());
+        // Stopped, it cannot see its connection close: only the kernel can end it.
+        QCOMPARE(::kill(helper, SIGSTOP), 0);
+        m_scene->application->kill();
+        const bool ended = QTest::qWaitFor([&] { return hasEnded(helper); }, helperTimeoutMs);
+        if (!ended)
+            ::kill(helper, SIGKILL);
+        QVERIFY(ended);
     }
 
 private:
