@@ -1,6 +1,7 @@
 #include "web/web_helper_client.h"
 
 #include "platform/local_peer.h"
+#include "platform/parent_death_signal.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -53,6 +54,8 @@ void WebHelperClient::setHelperPath(const QString &path)
 WebHelperClient::WebHelperClient()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Left behind by an overlay that was killed, it would hold the web engine for nobody.
+    killWhenParentDies(m_process);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     m_server.setMaxPendingConnections(1);
     m_exitTimer.setSingleShot(true);

@@ -2,11 +2,16 @@
 // text field that records what it receives. It prints its window id once shown ("window <id>"),
 // then one line per key press: "key <Qt key> <hex of the key's text> <Qt modifiers>",
 // "down <X key code>" and "up <X key code>" as each key goes down and comes back up, and
-// "focus in" and "focus out" as it gains and loses the keyboard.
+// "focus in" and "focus out" as it gains and loses the keyboard. Below Qt, it also prints the
+// X server's own focus and key events: "x focus in|out mode <mode> detail <detail>" and
+// "x key press|release <X key code> time <server time>".
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextStream>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -42,6 +47,29 @@ protected:
     }
 };
 
+// What the X server delivers, before Qt: a short loss of the keyboard (a grab, a window that
+// takes the focus for a moment) never reaches Qt's focus events, and a key Qt drops still shows.
+class XEventLog : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const int kind = event->response_type & 0x7f;
+        if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) {
+            const auto *focus = static_cast<const xcb_focus_in_event_t *>(message);
+            QTextStream(stdout) << "x focus " << (kind == XCB_FOCUS_IN ? "in" : "out") << " mode "
+                                << focus->mode << " detail " << focus->detail << Qt::endl;
+        } else if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
+            const auto *key = static_cast<const xcb_key_press_event_t *>(message);
+            QTextStream(stdout) << "x key " << (kind == XCB_KEY_PRESS ? "press " : "release ") << key->detail
+                                << " time " << key->time << Qt::endl;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,6 +78,8 @@ int main(int argc, char *argv[])
     // Qt names the window class after the program; the class is what identifies the game.
     QApplication::setApplicationName(QStringLiteral("gw2-64.exe"));
     QApplication app(argc, argv);
+    XEventLog xEventLog;
+    app.installNativeEventFilter(&xEventLog);
     RecordingField field;
     field.setWindowTitle(QStringLiteral("Guild Wars 2"));
     field.resize(1280, 720);

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int startPatienceMilliseconds = 20000;
+constexpr int closePatienceMilliseconds = 5000;
 } // namespace
 
 KettlewickProcess::KettlewickProcess(const QString &configHome)
@@ -81,8 +82,12 @@ int KettlewickProcess::shownPopups() const
 
 void KettlewickProcess::kill()
 {
+    const qint64 id = processId();
     m_process.kill();
     m_process.waitForFinished();
+    // Its keys still in the server's queue are let go of too.
+    if (!QTest::qWaitFor([&] { return !m_display.hasConnectionsOf(id); }, closePatienceMilliseconds))
+        qWarning("the X server still serves the killed application");
     m_display.releasePressedKeys();
 }
 

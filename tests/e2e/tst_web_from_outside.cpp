@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 using Mapped = QList<bool>; // icon, strip, main window, watched events
@@ -36,19 +38,28 @@ QStringList mappedLibraries(qint64 processId)
     return libraries;
 }
 
-// Light pixels in the main window's page area (below its title, right of its tabs), as the
-// screen shows them: the page area is a dark backdrop until the helper's page is drawn in it.
-int lightPixelsInThePageArea(const OverlayWindows &windows)
+// Whether the screen shows the page in the main window's page area (below its title, right of
+// its tabs): its light text over the dark backdrop the overlay paints there. A window just
+// mapped shows what lay under it (the game's white field) until it is painted, which is no page.
+bool thePageIsDrawnInThePageArea(const OverlayWindows &windows)
 {
     const QRect main = windows.main.state.geometry;
     const QRect pageArea = main.adjusted(main.width() / 8, main.height() / 8, 0, 0);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     int light = 0;
+    int sampled = 0;
     for (int y = pageArea.top(); y <= pageArea.bottom(); y += 2) {
-        for (int x = pageArea.left(); x <= pageArea.right(); x += 2)
+        for (int x = pageArea.left(); x <= pageArea.right(); x += 2, ++sampled)
             light += qGray(screen.pixel(x, y)) > 150 ? 1 : 0;
     }
-    return light;
+    return light > 200 && light < sampled / 10;
+}
+
+// The page shows within the deadline, by the clock: each look grabs the whole screen.
+bool waitForThePage(const EndToEndScene &scene)
+{
+    return QTest::qWaitFor([&] { return thePageIsDrawnInThePageArea(scene.application->windows()); },
+                           helperTimeoutMs);
 }
 
 QList<qint64> childrenOf(qint64 processId)
@@ -64,6 +75,17 @@ QList<qint64> childrenOf(qint64 processId)
         }
     }
     return children;
+}
+
+// Gone, or ended and waiting for whoever adopted it to collect it.
+bool hasEnded(qint64 processId)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // "pid (command) state ...", where the command may hold spaces and parentheses.
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 QString commandOf(qint64 processId)
@@ -119,7 +141,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->stage.server().targets().contains("/wiki/Game_updates"), helperTimeoutMs);
         QVERIFY(mappedLibraries(overlay).filter(heavyLibrary).isEmpty());
         // The page is on screen, in the page area, and not only in the helper.
-        QTRY_VERIFY_WITH_TIMEOUT(lightPixelsInThePageArea(m_scene->application->windows()) > 200, helperTimeoutMs);
+        QVERIFY(waitForThePage(*m_scene));
         m_scene->stage.saveScreen(QStringLiteral("home-in-the-helper"));
 
         QVERIFY(Xdotool::pressCombination(toggleKeys));
@@ -132,7 +154,27 @@ private slots:
         QTRY_COMPARE(m_scene->application->mapped(), overlayOpen);
         QTRY_VERIFY_WITH_TIMEOUT(childrenOf(overlay).size() == 1, helperTimeoutMs);
         QVERIFY(childrenOf(overlay).first() != helper);
-        QTRY_VERIFY_WITH_TIMEOUT(lightPixelsInThePageArea(m_scene->application->windows()) > 200, helperTimeoutMs);
+        QVERIFY(waitForThePage(*m_scene));
+    }
+
+    void theHelperEndsWithAKilledApplicationWhateverItIsDoing()
+    {
+        const qint64 overlay = m_scene->application->processId();
+        QVERIFY(Xdotool::pressCombination(toggleKeys));
+        // Once the helper runs: until its program starts, the child is still the overlay's copy.
+        const auto helperRuns = [&] {
+            const QList<qint64> children = childrenOf(overlay);
+            return children.size() == 1 && commandOf(children.first()) == QLatin1String("kettlewick-web");
+        };
+        QVERIFY(QTest::qWaitFor(helperRuns, helperTimeoutMs));
+        const auto helper = pid_t(childrenOf(overlay).first());
+        // Stopped, it cannot see its connection close: only the kernel can end it.
+        QCOMPARE(::kill(helper, SIGSTOP), 0);
+        m_scene->application->kill();
+        const bool ended = QTest::qWaitFor([&] { return hasEnded(helper); }, helperTimeoutMs);
+        if (!ended)
+            ::kill(helper, SIGKILL);
+        QVERIFY(ended);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/x11_properties.h"
 
+#include <xcb/res.h>
 #include <xcb/xtest.h>
 
 namespace {
@@ -60,6 +61,23 @@ QSize XWindows::screenSize() const
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data;
     return {screen->width_in_pixels, screen->height_in_pixels};
+}
+
+bool XWindows::hasConnectionsOf(qint64 processId) const
+{
+    xcb_connection_t *connection = m_connection.get();
+    const xcb_res_client_id_spec_t everyProcessId{XCB_NONE, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto clients = takeReply(
+        xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &everyProcessId), nullptr));
+    if (!clients)
+        return false;
+    for (auto client = xcb_res_query_client_ids_ids_iterator(clients.get()); client.rem;
+         xcb_res_client_id_value_next(&client)) {
+        if (xcb_res_client_id_value_value_length(client.data) == 1
+            && *xcb_res_client_id_value_value(client.data) == quint32(processId))
+            return true;
+    }
+    return false;
 }
 
 void XWindows::releasePressedKeys() const

@@ -22,6 +22,9 @@ public:
     State state(quint32 window) const;
     quint32 activeWindow() const;
     QSize screenSize() const;
+    // Whether the server still holds a connection of `processId` (it may not have read all
+    // that a process sent before it died).
+    bool hasConnectionsOf(qint64 processId) const;
 
     // Lets go of every key the server holds down: a process killed in the middle of typing
     // leaves its last key pressed, and the server would repeat it into the next window.
