@@ -35,34 +35,38 @@ QByteArray encodeStoredLogins(const QMap<QString, QString> &accounts)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-AccountsCredentials::AccountsCredentials(SecureStore &secureStore) : m_secureStore(secureStore)
+AccountsCredentials::AccountsCredentials(SecureStore &secureStore, QObject *parent)
+    : QObject(parent), m_secureStore(secureStore)
 {
     load();
 }
 
 void AccountsCredentials::load()
 {
-    const SecureResult stored = m_secureStore.read(keychainId);
+    m_reading = true;
+    m_secureStore.readLater(keychainId, this, [this](const SecureResult &stored) { loaded(stored); });
+}
+
+void AccountsCredentials::loaded(const SecureResult &stored)
+{
+    m_reading = false;
+    m_readError.clear();
     if (stored.status == SecureResult::Failed) {
         m_readError = stored.error.isEmpty() ? QStringLiteral("the secret service did not answer") : stored.error;
         QTextStream(stdout) << "error reading credentials: " << m_readError << Qt::endl;
-        return;
+    } else if (stored.ok()) {
+        const StoredLogins logins = decodeStoredLogins(stored.text.toUtf8());
+        if (!logins.error.isEmpty())
+            QTextStream(stdout) << "error reading credentials: " << logins.error << Qt::endl;
+        accounts = logins.accounts;
     }
-    m_readError.clear();
-    if (stored.status == SecureResult::NotFound)
-        return;
-
-    const StoredLogins logins = decodeStoredLogins(stored.text.toUtf8());
-    if (!logins.error.isEmpty())
-        QTextStream(stdout) << "error reading credentials: " << logins.error << Qt::endl;
-    accounts = logins.accounts;
+    emit readFinished();
 }
 
-bool AccountsCredentials::retryRead()
+void AccountsCredentials::retryRead()
 {
-    if (!readable())
+    if (!m_reading && !readable())
         load();
-    return readable();
 }
 
 bool AccountsCredentials::write()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 
 class SecureStore;
+struct SecureResult;
 
 // The logins of the item's JSON text: an object of strings gives them; any other JSON gives
 // none; text that is no JSON at all gives none and the parser's `error`.
@@ -16,29 +18,37 @@ StoredLogins decodeStoredLogins(const QByteArray &json);
 QByteArray encodeStoredLogins(const QMap<QString, QString> &accounts);
 
 // The stored game logins (user name to password), kept together as one compact JSON
-// object in one secret-service item. Loaded at construction; callers change `accounts`
-// and then `write` it back whole. While the item could not be read (the secret service
-// refused, is locked or is missing) nothing is written, so no write replaces logins it
+// object in one secret-service item. The read starts at construction and never waits:
+// `readFinished` tells when it is over. Callers change `accounts` and then `write` it back
+// whole. While the item is being read or could not be read (the secret service refused, is
+// locked, is missing or did not answer) nothing is written, so no write replaces logins it
 // never saw.
-class AccountsCredentials {
+class AccountsCredentials : public QObject {
+    Q_OBJECT
 public:
-    explicit AccountsCredentials(SecureStore &secureStore);
+    explicit AccountsCredentials(SecureStore &secureStore, QObject *parent = nullptr);
 
     QMap<QString, QString> accounts;
     const QString keychainId = QStringLiteral("morrowfen.Kettlewick.accounts");
 
-    bool readable() const { return m_readError.isEmpty(); }
+    bool reading() const { return m_reading; }
+    bool readable() const { return !m_reading && m_readError.isEmpty(); }
     QString readError() const { return m_readError; } // why the last read failed; empty after a good one
-    // Reads the item again after a failed read; true once it has been read.
-    bool retryRead();
+    // Reads the item again after a failed read; `readFinished` follows.
+    void retryRead();
 
-    // False when the item could not be stored, or was never read; the secret service keeps
+    // False when the item could not be stored, or was not read; the secret service keeps
     // its old content then.
     bool write();
 
+signals:
+    void readFinished();
+
 private:
     void load();
+    void loaded(const SecureResult &stored);
 
     SecureStore &m_secureStore;
+    bool m_reading = false;
     QString m_readError;
 };

@@ -30,6 +30,8 @@ const QString couldNotSaveDeletion =
     QStringLiteral("The deletion could not be saved: the login comes back at the next start.");
 const QString notReadYet =
     QStringLiteral("The stored logins could not be read: nothing is added or deleted until they can be.");
+const QString stillReading =
+    QStringLiteral("The stored logins are still being read: nothing is added or deleted until they are.");
 
 // User names are the user's own text: never read as markup.
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
@@ -96,6 +98,7 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
     // The page fills its panel, so the flexible space pushes the last note to the bottom.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_add, &GW2Button::clicked, this, &AccountsView::add);
+    connect(&m_credentials, &AccountsCredentials::readFinished, this, &AccountsView::showAccounts);
     showAccounts();
 }
 
@@ -145,16 +148,15 @@ void AccountsView::fill(const QString &name)
 void AccountsView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // A keyring unlocked since the last look gives its logins now.
-    if (!m_credentials.readable() && m_credentials.retryRead())
-        showAccounts();
+    // A keyring unlocked since the last look gives its logins as soon as they are read.
+    m_credentials.retryRead();
 }
 
 bool AccountsView::refusedWhileUnread()
 {
     if (m_credentials.readable())
         return false;
-    showFailure(notReadYet);
+    showFailure(m_credentials.reading() ? stillReading : notReadYet);
     return true;
 }
 
@@ -202,6 +204,10 @@ void AccountsView::showAccounts()
     m_rows.clear();
     clear(*m_list);
     const QColor emptyText = Theme::withOpacity(Theme::text, emptyTextOpacity);
+    if (m_credentials.reading()) {
+        m_list->addWidget(plainLabel(QStringLiteral("Reading the stored logins..."), Theme::Fonts::body(), emptyText));
+        return;
+    }
     if (!m_credentials.readable()) {
         m_list->addWidget(plainLabel(QStringLiteral("The stored logins could not be read (%1). Unlock the keyring, "
                                                     "then open this page again.")

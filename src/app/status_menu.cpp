@@ -17,20 +17,19 @@ StatusMenu::StatusMenu(QAction &addAppMenuItem, AccountsCredentials &credentials
     listAccounts();
     addSeparator();
     addAction(QStringLiteral("Quit"), this, &StatusMenu::quitRequested);
-    // A keyring unlocked since the start gives its logins the next time the menu opens
-    // (read here, or already by the accounts page).
-    connect(this, &QMenu::aboutToShow, this, [this] {
-        if (m_listsUnreadLogins && m_credentials.retryRead())
-            listAccounts();
-    });
+    // A keyring unlocked since the start gives its logins once the menu opens again and
+    // they are read (here, or already by the accounts page).
+    connect(this, &QMenu::aboutToShow, &m_credentials, &AccountsCredentials::retryRead);
+    connect(&m_credentials, &AccountsCredentials::readFinished, this, &StatusMenu::listAccounts);
 }
 
 void StatusMenu::listAccounts()
 {
     m_fillCredentials->clear();
-    m_listsUnreadLogins = !m_credentials.readable();
-    // Logins that could not be read are not "no logins".
-    if (!m_credentials.readable()) {
+    // Logins that are not read (yet) are not "no logins".
+    if (m_credentials.reading()) {
+        m_fillCredentials->addAction(readingText)->setEnabled(false);
+    } else if (!m_credentials.readable()) {
         m_fillCredentials->addAction(unreadableText.arg(m_credentials.readError()))->setEnabled(false);
     } else if (m_credentials.accounts.isEmpty()) {
         m_fillCredentials->addAction(noAccountsText)->setEnabled(false);

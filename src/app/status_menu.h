@@ -8,11 +8,12 @@ class QAction;
 
 // The application's menu: allow the overlay on the application in front, type a stored
 // login into the game, quit. Built once; logins added later appear after a restart. Logins
-// that could not be read are read again each time the menu opens, and listed once they are.
+// are listed once read; those that could not be read are read again each time the menu opens.
 class StatusMenu : public QMenu {
     Q_OBJECT
 public:
     static inline const QString noAccountsText = QStringLiteral("No accounts found, add new in settings");
+    static inline const QString readingText = QStringLiteral("Reading the stored logins...");
     static inline const QString unreadableText = QStringLiteral("The stored logins could not be read (%1)");
 
     StatusMenu(QAction &addAppMenuItem, AccountsCredentials &credentials, ClipboardManager &clipboardManager,
@@ -31,5 +32,4 @@ private:
     AccountsCredentials &m_credentials;
     ClipboardManager &m_clipboardManager;
     QMenu *m_fillCredentials;
-    bool m_listsUnreadLogins = false;
 };

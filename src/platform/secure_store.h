@@ -18,17 +18,19 @@ struct SecureResult {
 
 // Secrets in the desktop's secret service: one text item per key under one service name,
 // stored as plain text so other secret-service clients read them as such.
-// Calls wait for the service; nothing ever falls back to a clear-text file.
+// Writes wait for the service; nothing ever falls back to a clear-text file. A read that gets
+// no answer within `readTimeoutMs` fails, so a stopped service never keeps a caller waiting.
 class SecureStore {
 public:
+    static constexpr int readTimeoutMs = 5000;
+
     explicit SecureStore(const QString &service = QStringLiteral("morrowfen.Kettlewick"));
 
     QString service() const { return m_service; }
 
-    SecureResult read(const QString &key) const;
-    // The same read without waiting: `done` runs later on `context`'s thread, unless
-    // `context` is gone by then.
+    // `done` runs later, once, on `context`'s thread, unless `context` is gone by then.
     void readLater(const QString &key, QObject *context, std::function<void(const SecureResult &)> done) const;
+    SecureResult read(const QString &key) const; // readLater, waited for
     SecureResult write(const QString &key, const QString &text);
     SecureResult remove(const QString &key); // a missing item counts as removed
 

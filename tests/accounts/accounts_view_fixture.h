@@ -8,6 +8,7 @@
 #include "platform/xkb_layout_probe.h"
 
 #include "settings/shown_texts.h"
+#include "support/credentials_read.h"
 
 #include <QUuid>
 
@@ -19,6 +20,7 @@ struct AccountsViewFixture {
     AccountsViewFixture()
         : store(QStringLiteral("morrowfen.Kettlewick.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
+        waitForRead(credentials);
     }
     ~AccountsViewFixture() { store.remove(QStringLiteral("morrowfen.Kettlewick.accounts")); }
 

@@ -1,5 +1,6 @@
 #include "accounts/accounts_credentials.h"
 #include "platform/secure_store.h"
+#include "support/credentials_read.h"
 #include "support/standard_output_capture.h"
 
 #include <QProcess>
@@ -18,6 +19,8 @@ private slots:
     {
         StandardOutputCapture output;
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
+        QVERIFY(credentials.readable());
         QVERIFY(credentials.accounts.isEmpty());
         QCOMPARE(output.text(), QByteArray());
     }
@@ -26,6 +29,7 @@ private slots:
     {
         {
             AccountsCredentials credentials(*m_store);
+            QVERIFY(waitForRead(credentials));
             credentials.accounts.insert("alice", "first password");
             credentials.accounts.insert("bob", "b0b!\"\\");
             QVERIFY(credentials.write());
@@ -33,6 +37,7 @@ private slots:
             QVERIFY(credentials.write());
         }
         AccountsCredentials reloaded(*m_store);
+        QVERIFY(waitForRead(reloaded));
         QCOMPARE(reloaded.accounts.size(), 2);
         QCOMPARE(reloaded.accounts.value("alice"), QString("second password"));
         QCOMPARE(reloaded.accounts.value("bob"), QString("b0b!\"\\"));
@@ -41,6 +46,7 @@ private slots:
     void theItemIsTheCompactJsonObject()
     {
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
         credentials.accounts.insert("alice", "pw1");
         credentials.accounts.insert("bob", "pw2");
         QVERIFY(credentials.write());
@@ -68,6 +74,7 @@ private slots:
         QVERIFY(m_store->write("morrowfen.Kettlewick.accounts", stored).ok());
         StandardOutputCapture output;
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
         QVERIFY(credentials.accounts.isEmpty());
         const QStringList lines = output.lines();
         QCOMPARE(lines.size(), reported ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "accounts/accounts_credentials.h"
 #include "platform/secure_store.h"
+#include "support/credentials_read.h"
 #include "support/standard_output_capture.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ private slots:
     {
         SecureStore store;
         AccountsCredentials credentials(store);
+        QVERIFY(waitForRead(credentials));
+        QVERIFY(!credentials.readable());
         QVERIFY(credentials.accounts.isEmpty());
         credentials.accounts.insert("alice", "hunter2");
         StandardOutputCapture output;

@@ -31,7 +31,12 @@ private slots:
 private:
     void store(const QMap<QString, QString> &accounts);
     void add(AccountsView &view, const QString &username, const QString &password);
-    QMap<QString, QString> reloaded() const { return AccountsCredentials(m_fixture->store).accounts; }
+    QMap<QString, QString> reloaded() const
+    {
+        AccountsCredentials credentials(m_fixture->store);
+        waitForRead(credentials);
+        return credentials.accounts;
+    }
 
     std::unique_ptr<AccountsViewFixture> m_fixture;
 };

@@ -15,7 +15,8 @@ private slots:
     {
         AccountsViewFixture fixture;
         QVERIFY(!fixture.credentials.readable());
-        auto view = fixture.view();
+        auto view = fixture.view(); // reads again
+        QVERIFY(waitForRead(fixture.credentials));
         QTest::keyClicks(view->usernameField(), "alice");
         QTest::keyClicks(view->passwordField(), "Hunter2!");
         QTest::mouseClick(view->addButton(), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "input/keyboard_doubles.h"
 #include "platform/secure_store.h"
 #include "platform/xkb_layout_probe.h"
+#include "support/credentials_read.h"
 #include "support/standard_output_capture.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ private slots:
     void itemsInOrder()
     {
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
         QAction allow(QStringLiteral("Disable on Guild Wars 2"));
         StatusMenu menu(allow, credentials, *m_manager);
         QCOMPARE(menu.title(), QString("Kettlewick"));
@@ -42,6 +44,7 @@ private slots:
     void withoutAccountsTheSubmenuSaysSo()
     {
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
         QAction allow;
         StatusMenu menu(allow, credentials, *m_manager);
         const QList<QAction *> entries = menu.fillCredentialsMenu()->actions();
@@ -54,6 +57,7 @@ private slots:
     {
         storeAccounts({{"alice", "a1"}, {"bob", "Pw9"}});
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
         QAction allow;
         StatusMenu menu(allow, credentials, *m_manager);
         const QList<QAction *> entries = menu.fillCredentialsMenu()->actions();
@@ -70,6 +74,7 @@ private slots:
     {
         storeAccounts({{"alice", "hunter2"}});
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
         QAction allow;
         StatusMenu menu(allow, credentials, *m_manager);
         m_focus.available = false;
@@ -86,6 +91,7 @@ private:
     void storeAccounts(const QMap<QString, QString> &accounts)
     {
         AccountsCredentials credentials(*m_store);
+        QVERIFY(waitForRead(credentials));
         credentials.accounts = accounts;
         QVERIFY(credentials.write());
     }

@@ -1,6 +1,7 @@
 #include "e2e/end_to_end_stage.h"
 
 #include "accounts/accounts_credentials.h"
+#include "support/credentials_read.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,8 @@ bool EndToEndStage::storeApiKey(const QString &key)
 bool EndToEndStage::storeLogins(const QMap<QString, QString> &logins)
 {
     AccountsCredentials credentials(m_secureStore);
+    if (!waitForRead(credentials))
+        return false;
     credentials.accounts = logins;
     return credentials.write();
 }

@@ -5,6 +5,7 @@
 #include "input/keyboard_doubles.h"
 #include "platform/xkb_layout_probe.h"
 #include "settings/settings_view.h"
+#include "support/credentials_read.h"
 #include "support/temporary_settings.h"
 
 #include <QNetworkAccessManager>
@@ -17,6 +18,7 @@ struct SettingsFixture {
     explicit SettingsFixture(const QString &apiBaseUrl = QStringLiteral("http://127.0.0.1:9"))
         : apiBaseUrl(apiBaseUrl)
     {
+        waitForRead(credentials);
     }
     ~SettingsFixture() { settings.secureStore().remove(QStringLiteral("api.key")); }
 

@@ -74,6 +74,7 @@ QWidget *accountsPage(SnapshotContext &)
 {
     static SecureStore *store = new SecureStore(QStringLiteral("morrowfen.Kettlewick.snapshot.accounts"));
     static AccountsCredentials *empty = new AccountsCredentials(*store);
+    waitForRead(*empty);
     empty->accounts.clear();
     return new AccountsView(*empty, fixture().clipboardManager);
 }
