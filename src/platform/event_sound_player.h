@@ -4,8 +4,6 @@
 #include <QString>
 #include <QThreadPool>
 
-#include <memory>
-
 // Plays the short sounds of the desktop's sound theme, by their freedesktop names
 // ("message-new-instant", "alarm-clock-elapsed"). Playing never holds up the caller: some sound
 // drivers play to the end before they return, so each sound is played on a thread of its own.
@@ -23,7 +21,5 @@ signals:
     void finished(const QString &soundName, const QString &error);
 
 private:
-    struct Context;
-    std::unique_ptr<Context> m_context;
     QThreadPool m_thread; // one thread, so sounds queue up rather than overlap
 };

@@ -11,7 +11,6 @@ struct Canberra {
     decltype(&ca_context_create) create = nullptr;
     decltype(&ca_context_change_props) changeProps = nullptr;
     decltype(&ca_context_play) play = nullptr;
-    decltype(&ca_context_destroy) destroy = nullptr;
     decltype(&ca_strerror) describe = nullptr;
 
     // Null when the library is not installed.
@@ -25,9 +24,8 @@ struct Canberra {
             loaded.create = reinterpret_cast<decltype(create)>(dlsym(handle, "ca_context_create"));
             loaded.changeProps = reinterpret_cast<decltype(changeProps)>(dlsym(handle, "ca_context_change_props"));
             loaded.play = reinterpret_cast<decltype(play)>(dlsym(handle, "ca_context_play"));
-            loaded.destroy = reinterpret_cast<decltype(destroy)>(dlsym(handle, "ca_context_destroy"));
             loaded.describe = reinterpret_cast<decltype(describe)>(dlsym(handle, "ca_strerror"));
-            if (!loaded.create || !loaded.changeProps || !loaded.play || !loaded.destroy || !loaded.describe)
+            if (!loaded.create || !loaded.changeProps || !loaded.play || !loaded.describe)
                 loaded.create = nullptr;
             return loaded;
         }();
@@ -35,28 +33,39 @@ struct Canberra {
     }
 };
 
-} // namespace
-
-struct EventSoundPlayer::Context {
+// The driver opens at the first sound and stays open for the process: closing it would unload
+// the driver's libraries while the thread that played may still be on its way out through them.
+struct OpenedCanberra {
     const Canberra *library = nullptr;
     ca_context *context = nullptr;
     int openResult = CA_SUCCESS;
 
-    // Opened on the playing thread at the first sound, so a run that plays none never opens a driver.
-    int open()
+    static const OpenedCanberra &get()
     {
-        if (context || openResult != CA_SUCCESS)
+        static const OpenedCanberra opened = [] {
+            OpenedCanberra canberra;
+            canberra.library = Canberra::load();
+            if (!canberra.library) {
+                canberra.openResult = CA_ERROR_NOTAVAILABLE;
+                return canberra;
+            }
+            canberra.openResult = canberra.library->create(&canberra.context);
+            if (canberra.openResult == CA_SUCCESS) {
+                canberra.library->changeProps(canberra.context, CA_PROP_APPLICATION_NAME, "Kettlewick",
+                                              CA_PROP_APPLICATION_ID, "morrowfen.Kettlewick",
+                                              CA_PROP_APPLICATION_ICON_NAME, "morrowfen.Kettlewick", nullptr);
+            }
+            return canberra;
+        }();
+        return opened;
+    }
+
+    int play(const QString &soundName) const
+    {
+        if (openResult != CA_SUCCESS)
             return openResult;
-        library = Canberra::load();
-        if (!library)
-            return openResult = CA_ERROR_NOTAVAILABLE;
-        openResult = library->create(&context);
-        if (openResult == CA_SUCCESS) {
-            library->changeProps(context, CA_PROP_APPLICATION_NAME, "Kettlewick", CA_PROP_APPLICATION_ID,
-                                 "morrowfen.Kettlewick", CA_PROP_APPLICATION_ICON_NAME, "morrowfen.Kettlewick",
-                                 nullptr);
-        }
-        return openResult;
+        return library->play(context, 0, CA_PROP_EVENT_ID, soundName.toUtf8().constData(),
+                             CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
     }
 
     QString describe(int result) const
@@ -68,7 +77,9 @@ struct EventSoundPlayer::Context {
     }
 };
 
-EventSoundPlayer::EventSoundPlayer(QObject *parent) : QObject(parent), m_context(std::make_unique<Context>())
+} // namespace
+
+EventSoundPlayer::EventSoundPlayer(QObject *parent) : QObject(parent)
 {
     m_thread.setMaxThreadCount(1);
 }
@@ -76,19 +87,15 @@ EventSoundPlayer::EventSoundPlayer(QObject *parent) : QObject(parent), m_context
 EventSoundPlayer::~EventSoundPlayer()
 {
     m_thread.waitForDone();
-    if (m_context->context)
-        m_context->library->destroy(m_context->context);
 }
 
 void EventSoundPlayer::play(const QString &soundName)
 {
     m_thread.start([this, soundName] {
-        int result = m_context->open();
-        if (result == CA_SUCCESS) {
-            result = m_context->library->play(m_context->context, 0, CA_PROP_EVENT_ID, soundName.toUtf8().constData(),
-                                              CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
-        }
+        // Opened on the playing thread, so a run that plays no sound never opens a driver.
+        const OpenedCanberra &canberra = OpenedCanberra::get();
+        const int result = canberra.play(soundName);
         // Emitted from the playing thread, so receivers on the main thread get it queued.
-        emit finished(soundName, m_context->describe(result));
+        emit finished(soundName, canberra.describe(result));
     });
 }

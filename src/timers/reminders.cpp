@@ -116,12 +116,28 @@ void Reminders::remind(const TimelineEvent &occurrence, int minutes, const QStri
     const WatchUrgency urgency = watchUrgency(occurrence, minutes);
     const QString sound = m_preferences.value(Settings::timerPlaySound) ? soundOf(urgency) : QString();
     const DesktopNotification notification{occurrence.event.name, bodyOf(occurrence, urgency), sound, replacesId};
+    // Sent now it would stack beside the one still on its way: it replaces that one once known.
+    if (m_unanswered.contains(key))
+        m_unanswered.insert(key, notification);
+    else
+        show(key, notification);
+}
+
+void Reminders::show(const QString &key, const DesktopNotification &notification)
+{
+    m_unanswered.insert(key, std::nullopt);
+    const QString sound = notification.soundName;
     m_notifier.show(notification, this, [this, key, sound](std::optional<ShownNotification> shown) {
         if (shown)
             m_announced.setNotificationId(key, shown->id);
         // Where the desktop plays no sound hints, or shows no notifications at all.
         if (!sound.isEmpty() && !(shown && shown->playsSound))
             m_sounds.play(sound);
+        if (std::optional<DesktopNotification> replacing = m_unanswered.take(key)) {
+            if (shown)
+                replacing->replacesId = shown->id;
+            show(key, *replacing);
+        }
     });
 }
 

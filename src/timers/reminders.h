@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/desktop_notifier.h"
 #include "timers/announced_reminders.h"
 #include "timers/watched_events.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
-class DesktopNotifier;
 class DoneToday;
 class EventSoundPlayer;
 class Timeline;
@@ -41,6 +42,7 @@ private:
     std::optional<ReminderMoment> dueMoment(const TimelineEvent &occurrence, int minutes, int sinceMinute,
                                             RemindMe remindMe) const;
     void remind(const TimelineEvent &occurrence, int minutes, const QString &key, quint32 replacesId);
+    void show(const QString &key, const DesktopNotification &notification);
     qint64 utcMinuteNow() const;
     void countFromNow();
 
@@ -52,6 +54,9 @@ private:
     const DoneToday *m_doneToday;
     WatchedEvents m_watchedEvents;
     AnnouncedReminders m_announced;
+    // Occurrences whose notification the service has not answered yet, each with the reminder
+    // that is to replace it once its id is known.
+    QHash<QString, std::optional<DesktopNotification>> m_unanswered;
     qint64 m_sinceUtcMinute = 0; // moments that came before this minute are not reminded of
     QTimer m_tick;
 };

@@ -11,6 +11,8 @@
 #include "timers/reminders.h"
 #include "timers/watched_events.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,6 +131,25 @@ private slots:
                                               {610, startBody, startSound, true}}));
     }
 
+    // A slow service: the start comes before the gathering notification's id is back.
+    void aStartBeforeTheAnswerStillReplaces()
+    {
+        QVERIFY(m_settings->preferences().setString(Settings::timerRemindMe.key, "both"));
+        RecordingNotifications service;
+        QSignalSpy sounds = start(599 * 60);
+        m_clock = clockAtSecond(600 * 60);
+        m_reminders->check();
+        m_clock = clockAtSecond(610 * 60);
+        m_reminders->check();
+        QTRY_COMPARE(service.calls().size(), 2);
+        QCOMPARE(service.calls().at(0).body, gatheringBody);
+        QCOMPARE(service.calls().at(1).body, startBody);
+        QCOMPARE(service.calls().at(1).replacesId, service.calls().at(0).id);
+        QTRY_COMPARE(playedNames(sounds), (QStringList{gatheringSound, startSound}));
+        QTest::qWait(200); // room for a notification that should not come
+        QCOMPARE(service.calls().size(), 2);
+    }
+
     void theSoundHintAndTheOwnSound_data()
     {
         QTest::addColumn<QStringList>("capabilities");
@@ -242,9 +263,19 @@ private:
         return QSignalSpy(m_sounds.get(), &EventSoundPlayer::finished);
     }
 
+    // The notification ids the application has stored as its reminders' so far.
+    QList<uint> storedNotificationIds() const
+    {
+        QList<uint> ids;
+        const QByteArray stored = m_settings->preferences().value(Settings::announcedReminders).toUtf8();
+        for (const QJsonValue &entry : QJsonDocument::fromJson(stored).object())
+            ids << uint(entry.toObject().value("id").toInteger());
+        return ids;
+    }
+
     // Steps the clock on from where it is, checking at every step and taking in what the service
     // received by then. A reminder is recorded in the settings the moment it is given, and has
-    // reached the service before the next step.
+    // reached the service, and the service's answer the application, before the next step.
     void stepTo(int lastSecond, const RecordingNotifications &service)
     {
         QSignalSpy settingChanges(&m_settings->preferences(), &Preferences::changed);
@@ -256,7 +287,8 @@ private:
             if (!settingChanges.contains(QVariantList{QString::fromLatin1(Settings::announcedReminders.key)}))
                 continue;
             QTRY_VERIFY(service.calls().size() > before);
-            const NotifyCall &call = service.calls().last();
+            const NotifyCall call = service.calls().last();
+            QTRY_VERIFY(storedNotificationIds().contains(call.id));
             const bool replaces = call.replacesId != 0 && call.replacesId == service.calls().first().id;
             m_received << Reminder{second / 60, call.body, call.hints.value("sound-name").toString(), replaces};
         }
