@@ -10,6 +10,17 @@ ShiftTracker::ShiftTracker(QObject *parent) : QObject(parent)
         application->installEventFilter(this);
 }
 
+namespace {
+
+// A Shift-click is decided where the button went down: a Shift let go before the button (or a
+// release that a busy window manager held back until after the Shift's) still counts.
+bool isButtonDown(const QEvent &event)
+{
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+}
+
+} // namespace
+
 bool ShiftTracker::eventFilter(QObject *watched, QEvent *event)
 {
     // Each input event reaches its window first; the widgets it is passed on to only repeat it.
@@ -18,7 +29,7 @@ bool ShiftTracker::eventFilter(QObject *watched, QEvent *event)
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (isKey && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Shift)
         m_pressed = event->type() == QEvent::KeyPress;
-    else if (event->isInputEvent())
+    else if (isKey || isButtonDown(*event))
         m_pressed = static_cast<QInputEvent *>(event)->modifiers().testFlag(Qt::ShiftModifier);
     return false;
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 
 // Follows whether Shift is held, from the input events this application receives: the
-// Shift keys themselves and the modifier state of every key and pointer event (a click
+// Shift keys themselves and the modifier state of every key event and button press (a click
 // into an overlay window that never takes the focus still tells).
 class ShiftTracker : public QObject {
     Q_OBJECT

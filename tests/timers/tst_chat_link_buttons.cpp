@@ -113,15 +113,20 @@ private slots:
     {
         QTest::addColumn<bool>("returnKey");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::KeyboardModifiers>("atRelease");
 
-        QTest::newRow("return key off: exactly the link") << false << chatLink;
-        QTest::newRow("return key on: keypad Enter around it") << true << "\n" + chatLink + "\n";
+        QTest::newRow("return key off: exactly the link") << false << chatLink << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("return key on: keypad Enter around it")
+            << true << "\n" + chatLink + "\n" << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        // As a window manager that replays the press late delivers it: Shift is up by the release.
+        QTest::newRow("Shift let go before the button") << false << chatLink << Qt::KeyboardModifiers();
     }
 
     void aShiftClickTypes()
     {
         QFETCH(bool, returnKey);
         QFETCH(QString, typed);
+        QFETCH(Qt::KeyboardModifiers, atRelease);
         m_settings->preferences().setBoolean(Settings::enableChatLinkReturnKey.key, returnKey);
         KeyboardFixture reference;
         reference.clipboardManager().typeText(typed);
@@ -129,7 +134,8 @@ private slots:
         FeedbackRecorder feedback(m_button->feedback(), message);
 
         // Through the window, as the X server's click arrives, so the Shift state is seen there.
-        QTest::mouseClick(m_button->windowHandle(), Qt::LeftButton, Qt::ShiftModifier, m_button->rect().center());
+        QTest::mousePress(m_button->windowHandle(), Qt::LeftButton, Qt::ShiftModifier, m_button->rect().center());
+        QTest::mouseRelease(m_button->windowHandle(), Qt::LeftButton, atRelease, m_button->rect().center());
         QCOMPARE(m_keyboard->injector().events, reference.injector().events);
         QCOMPARE(m_keyboard->injector().events.count(QStringLiteral("76↓")), returnKey ? 2 : 0);
         QCOMPARE(clipboardOfTheDisplay(), QStringLiteral("before"));
