@@ -30,7 +30,6 @@ public:
 
     // `done` runs later, once, on `context`'s thread, unless `context` is gone by then.
     void readLater(const QString &key, QObject *context, std::function<void(const SecureResult &)> done) const;
-    SecureResult read(const QString &key) const; // readLater, waited for
     SecureResult write(const QString &key, const QString &text);
     SecureResult remove(const QString &key); // a missing item counts as removed
 

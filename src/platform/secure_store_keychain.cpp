@@ -116,18 +116,6 @@ void SecureStore::readLater(const QString &key, QObject *context,
     job->start();
 }
 
-SecureResult SecureStore::read(const QString &key) const
-{
-    QEventLoop loop;
-    SecureResult result;
-    readLater(key, &loop, [&](const SecureResult &answer) {
-        result = answer;
-        loop.quit();
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return result;
-}
-
 SecureResult SecureStore::write(const QString &key, const QString &text)
 {
     QKeychain::WritePasswordJob job(m_service);

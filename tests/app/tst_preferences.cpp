@@ -1,3 +1,4 @@
+#include "support/secure_read.h"
 #include "app/bound_setting.h"
 #include "platform/settings_store.h"
 #include "support/temporary_settings.h"
@@ -129,7 +130,7 @@ private slots:
         SecureResult credentials;
         // What start-up does once the key is in: the credentials are read the waiting way.
         QObject::connect(&settings.preferences(), &Preferences::secretsLoaded, [&] {
-            credentials = settings.secureStore().read("accounts");
+            credentials = readNow(settings.secureStore(), "accounts");
             loaded = true;
         });
         settings.preferences().migrateAndLoadSecrets();
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(settings.preferences().setString("api.key", key));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(settings.preferences().apiKey(), key);
-        QCOMPARE(settings.secureStore().read("api.key").text, key);
+        QCOMPARE(readNow(settings.secureStore(), "api.key").text, key);
         QVERIFY(!settings.store().contains("api.key"));
         QVERIFY(!fileHolds(settings.filePath(), key));
 
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(settings.preferences().apiKey(), key);
 
         QVERIFY(settings.preferences().setString("api.key", QString())); // clearing removes the item
-        QCOMPARE(settings.secureStore().read("api.key").status, SecureResult::NotFound);
+        QCOMPARE(readNow(settings.secureStore(), "api.key").status, SecureResult::NotFound);
     }
 
 private:

@@ -1,8 +1,10 @@
 #include "platform/secure_store.h"
+#include "support/secure_read.h"
 
 #include <QProcess>
 #include <QTest>
 #include <QUuid>
+
 
 // Runs against the session's real secret service (gnome-keyring in the test session).
 class SecureStoreTest : public QObject {
@@ -13,15 +15,15 @@ private slots:
     {
         SecureStore store(serviceName());
         QVERIFY2(store.write("api.key", "0123-ABCD").ok(), qPrintable(store.write("api.key", "0123-ABCD").error));
-        const SecureResult read = store.read("api.key");
+        const SecureResult read = readNow(store, "api.key");
         QVERIFY(read.ok());
         QCOMPARE(read.text, QString("0123-ABCD"));
 
         QVERIFY(store.write("api.key", "replaced").ok());
-        QCOMPARE(store.read("api.key").text, QString("replaced"));
+        QCOMPARE(readNow(store, "api.key").text, QString("replaced"));
 
         QVERIFY(store.remove("api.key").ok());
-        QCOMPARE(store.read("api.key").status, SecureResult::NotFound);
+        QCOMPARE(readNow(store, "api.key").status, SecureResult::NotFound);
         QVERIFY(store.remove("api.key").ok()); // already gone counts as removed
     }
 
@@ -30,8 +32,8 @@ private slots:
         SecureStore first(serviceName());
         SecureStore second(serviceName());
         QVERIFY(first.write("api.key", "first").ok());
-        QCOMPARE(second.read("api.key").status, SecureResult::NotFound);
-        QCOMPARE(first.read("morrowfen.Kettlewick.accounts").status, SecureResult::NotFound);
+        QCOMPARE(readNow(second, "api.key").status, SecureResult::NotFound);
+        QCOMPARE(readNow(first, "morrowfen.Kettlewick.accounts").status, SecureResult::NotFound);
         first.remove("api.key");
     }
 

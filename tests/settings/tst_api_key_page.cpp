@@ -1,3 +1,4 @@
+#include "support/secure_read.h"
 #include "settings_fixture.h"
 #include "shown_texts.h"
 
@@ -120,7 +121,7 @@ void ApiKeyPageTest::keysThatAreRefusedShowInvalidApiKey()
     QVERIFY(m_editable->isEditing());
     QVERIFY(m_editable->field()->isVisible());
     QCOMPARE(m_fixture->settings.preferences().apiKey(), QString());
-    QCOMPARE(m_fixture->settings.secureStore().read("api.key").status, SecureResult::NotFound);
+    QCOMPARE(readNow(m_fixture->settings.secureStore(), "api.key").status, SecureResult::NotFound);
 }
 
 void ApiKeyPageTest::theKeyTravelsPercentEncodedInTheQuery_data()
@@ -203,7 +204,7 @@ void ApiKeyPageTest::keysThatAreNotSavedLeaveTheFieldAsTyped()
     QCOMPARE(editable.field()->echoMode(), QLineEdit::Password);
     QVERIFY(editable.isEditing());
     QCOMPARE(m_fixture->settings.preferences().apiKey(), QString());
-    QCOMPARE(m_fixture->settings.secureStore().read("api.key").status, SecureResult::NotFound);
+    QCOMPARE(readNow(m_fixture->settings.secureStore(), "api.key").status, SecureResult::NotFound);
     QVERIFY(!shownTexts(view).contains(validKey));
     QVERIFY(!lines.join(' ').contains(validKey));
 
@@ -224,7 +225,7 @@ void ApiKeyPageTest::anAcceptedKeyIsSavedMaskedAndTheBadgeGoes()
     QVERIFY(!m_editable->isEditing());
     QVERIFY(m_editable->maskedKey()->isVisible());
     QVERIFY(!m_editable->field()->isVisible());
-    QCOMPARE(m_fixture->settings.secureStore().read("api.key").text, validKey);
+    QCOMPARE(readNow(m_fixture->settings.secureStore(), "api.key").text, validKey);
     QCOMPARE(m_fixture->settings.preferences().apiKey(), validKey);
     QVERIFY(!m_fixture->settings.store().contains("api.key"));
     QVERIFY(badge->isHidden());
@@ -275,7 +276,7 @@ void ApiKeyPageTest::theSavedKeyCannotBeRemovedFromThisPage()
     QVERIFY(m_fixture->settings.preferences().setString("api.key", validKey));
     m_server.serveJson("/v2/account", R"({"text": "Invalid access token"})", 401);
     QVERIFY(confirm(QString()));
-    QCOMPARE(m_fixture->settings.secureStore().read("api.key").text, validKey);
+    QCOMPARE(readNow(m_fixture->settings.secureStore(), "api.key").text, validKey);
 }
 
 void ApiKeyPageTest::theHelpLinksOpenTheWikiAndTheAccountSite()
