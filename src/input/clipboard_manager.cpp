@@ -168,13 +168,7 @@ void ClipboardManager::focusArrived(bool handedBack)
         planKeys(typing.input);
     else
         plan(typing.input);
-    if (typing.kind == Request::Kind::login) {
-        continueInSlices();
-        return;
-    }
-    while (step()) {
-    }
-    finishRun();
+    continueInSlices();
 }
 
 void ClipboardManager::continueInSlices()

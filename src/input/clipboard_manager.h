@@ -43,13 +43,14 @@ public:
 
     using Done = std::function<void(const QString &result)>;
 
-    // Each request types once the focus is back in the game: at once when it is there, else
-    // from the event loop when the window manager has switched, after the requests before it.
-    // Types a text into another application's window; `done` gets the answer.
+    // Each request types once the focus is back in the game (at once when it is there, else
+    // when the window manager has switched), after the requests before it, one key event per
+    // turn of the event loop, so the overlay never stops drawing; `done` gets the answer when
+    // the last key has gone out.
+    // Types a text into another application's window.
     void typeText(const QString &text, Done done = {});
-    // Types a stored login into an allowed application, one key event per turn of the event
-    // loop, so the overlay never stops drawing; `done` gets the answer, which never names
-    // the login's characters.
+    // Types a stored login into an allowed application; the answer never names the login's
+    // characters.
     void typeLogin(const QString &login, Done done);
     void pressKeys(const QString &readableKeys);
     std::optional<KeyStroke> eventForKeyName(const QString &name);

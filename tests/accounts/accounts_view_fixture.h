@@ -33,13 +33,7 @@ struct AccountsViewFixture {
     }
 
     // The key events that typing `text` into the game sends.
-    QStringList eventsTyping(const QString &text) const
-    {
-        RecordingInjector recorder;
-        FocusDouble gameWindow;
-        ClipboardManager(*layout, recorder, gameWindow).typeText(text);
-        return recorder.events;
-    }
+    QStringList eventsTyping(const QString &text) const { return recordedTyping(*layout, text); }
 
     SecureStore store;
     AccountsCredentials credentials{store};

@@ -27,11 +27,20 @@ EventLoopWatch::EventLoopWatch()
     m_tick.start();
 }
 
+qint64 EventLoopWatch::longestWait() const
+{
+    return std::max(m_longestWaitNanoseconds, waitSinceTurn(queuedNanoseconds())) / 1000000;
+}
+
+qint64 EventLoopWatch::waitSinceTurn(qint64 queued) const
+{
+    return m_sinceTurn.nsecsElapsed() - (queued - m_queuedAtTurn);
+}
+
 void EventLoopWatch::turned()
 {
     const qint64 queued = queuedNanoseconds();
-    const qint64 sinceTurn = m_sinceTurn.nsecsElapsed();
+    m_longestWaitNanoseconds = std::max(m_longestWaitNanoseconds, waitSinceTurn(queued));
     m_sinceTurn.restart();
-    m_longestWaitNanoseconds = std::max(m_longestWaitNanoseconds, sinceTurn - (queued - m_queuedAtTurn));
     m_queuedAtTurn = queued;
 }

@@ -10,10 +10,12 @@ class EventLoopWatch {
 public:
     EventLoopWatch();
 
-    // The longest wait between two turns so far, in milliseconds.
-    qint64 longestWait() const { return m_longestWaitNanoseconds / 1000000; }
+    // The longest wait between two turns so far, the one still going on included (work done
+    // before the loop's first turn counts too), in milliseconds.
+    qint64 longestWait() const;
 
 private:
+    qint64 waitSinceTurn(qint64 queued) const;
     void turned();
 
     QTimer m_tick;

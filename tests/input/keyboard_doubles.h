@@ -1,10 +1,12 @@
 #pragma once
 
+#include "input/clipboard_manager.h"
 #include "platform/focus_handback.h"
 #include "platform/key_injector.h"
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include <utility>
 
@@ -84,3 +86,17 @@ public:
     FocusTarget lastTarget = FocusTarget::otherApplication;
     QList<Ready> waiting;
 };
+
+// The key events that typing `text` sends, from a manager of its own over `layout`, once it
+// has answered.
+inline QStringList recordedTyping(const LayoutProbe &layout, const QString &text)
+{
+    RecordingInjector injector;
+    FocusDouble focus;
+    ClipboardManager manager(layout, injector, focus);
+    bool answered = false;
+    manager.typeText(text, [&answered](const QString &) { answered = true; });
+    if (!QTest::qWaitFor([&answered] { return answered; }, 10000))
+        return {QStringLiteral("no answer")};
+    return injector.events;
+}

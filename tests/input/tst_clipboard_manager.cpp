@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 // The events that typing and pressing send, recorded through the injector seam, over the
@@ -26,12 +27,13 @@ private slots:
     void charactersTheKeyMapLacks();
     void aLoginNeverNamesWhatWasSkipped();
     void levelThreeCharactersWaitOutAGameFrame();
-    void aLongLoginKeepsTheEventLoopAnswering();
+    void aLongRunKeepsTheEventLoopAnswering_data();
+    void aLongRunKeepsTheEventLoopAnswering();
     void requestsWaitForTheFocusInTurn();
     void aTextWaitsForTheLoginBeingTyped();
 
 private:
-    // What typeText answers: at once, as the double's focus is back at once.
+    // What typeText answers, once it has.
     static QString typed(ClipboardManager &manager, const QString &text);
 
     std::unique_ptr<XkbLayoutProbe> m_layout = XkbLayoutProbe::fromNames("us");
@@ -49,9 +51,9 @@ void ClipboardManagerTest::init()
 
 QString ClipboardManagerTest::typed(ClipboardManager &manager, const QString &text)
 {
-    QString result;
+    std::optional<QString> result;
     manager.typeText(text, [&result](const QString &answer) { result = answer; });
-    return result;
+    return QTest::qWaitFor([&result] { return result.has_value(); }, 10000) ? *result : QStringLiteral("no answer");
 }
 
 void ClipboardManagerTest::typeTextSendsEachCharactersKeys_data()
@@ -97,6 +99,7 @@ void ClipboardManagerTest::pressKeysPressesTheNamedKeys()
     QFETCH(QString, readableKeys);
     QFETCH(QStringList, events);
     m_manager->pressKeys(readableKeys);
+    QTRY_COMPARE(m_injector.endedRuns, 1);
     QCOMPARE(m_injector.events, events);
 }
 
@@ -104,6 +107,7 @@ void ClipboardManagerTest::everyEventIsFollowedByEightMilliseconds()
 {
     m_manager->typeText(QStringLiteral("A"));
     m_manager->pressKeys(QStringLiteral("F1"));
+    QTRY_COMPARE(m_injector.endedRuns, 2);
     QCOMPARE(m_injector.timeline, (QStringList{"56↓", "pause 8000", "0↓", "pause 8000", "0↑", "pause 8000", "56↑",
                                                "pause 8000", "122↓", "pause 8000", "122↑", "pause 8000"}));
     QCOMPARE(m_injector.strokes.at(1), (KeyStroke{0, KeyFlags::nonCoalesced | KeyFlags::shift}));
@@ -178,7 +182,7 @@ void ClipboardManagerTest::levelThreeCharactersWaitOutAGameFrame()
 {
     const auto layout = XkbLayoutProbe::fromNames("de");
     ClipboardManager manager(*layout, m_injector, m_focus);
-    manager.typeText(QStringLiteral("[x"));
+    QCOMPARE(typed(manager, QStringLiteral("[x")), ClipboardManager::typedText);
     const QStringList &timeline = m_injector.timeline;
     const qsizetype mainKeyDown = timeline.indexOf(QStringLiteral("28↓"));
     const qsizetype nextKeyDown = timeline.indexOf(QStringLiteral("7↓"));
@@ -195,10 +199,23 @@ void ClipboardManagerTest::levelThreeCharactersWaitOutAGameFrame()
     QCOMPARE(timeline.mid(nextKeyDown).count(QStringLiteral("pause 8000")), 2);
 }
 
-// A stored login is typed from the event loop: a timer keeps firing while thousands of key
-// events go out, each followed by a pause that really waits.
-void ClipboardManagerTest::aLongLoginKeepsTheEventLoopAnswering()
+void ClipboardManagerTest::aLongRunKeepsTheEventLoopAnswering_data()
 {
+    QTest::addColumn<bool>("login");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("events");
+
+    QTest::newRow("stored login") << true << QString(1000, u'a') + u'\t' + QString(999, u'B') << 2 * 1001 + 4 * 999;
+    QTest::newRow("pasted text") << false << QString(1000, u'B') + QString(1000, u'a') << 4 * 1000 + 2 * 1000;
+}
+
+// Typing goes out from the event loop: a timer keeps firing while thousands of key events
+// go out, each followed by a pause that really waits.
+void ClipboardManagerTest::aLongRunKeepsTheEventLoopAnswering()
+{
+    QFETCH(bool, login);
+    QFETCH(QString, text);
+    QFETCH(int, events);
     struct WaitingInjector : RecordingInjector {
         void pause(std::chrono::microseconds duration) override
         {
@@ -208,10 +225,13 @@ void ClipboardManagerTest::aLongLoginKeepsTheEventLoopAnswering()
     ClipboardManager manager(*m_layout, injector, m_focus);
     const EventLoopWatch watch;
     QString result;
-    manager.typeLogin(QString(1000, u'a') + u'\t' + QString(999, u'B'),
-                      [&result](const QString &answer) { result = answer; });
+    const auto answer = [&result](const QString &typed) { result = typed; };
+    if (login)
+        manager.typeLogin(text, answer);
+    else
+        manager.typeText(text, answer);
     QTRY_COMPARE_WITH_TIMEOUT(result, ClipboardManager::typedText, 60000);
-    QCOMPARE(injector.events.size(), 2 * 1001 + 4 * 999);
+    QCOMPARE(injector.events.size(), events);
     QVERIFY2(watch.longestWait() <= 50, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(watch.longestWait())));
 }
 
@@ -228,9 +248,10 @@ void ClipboardManagerTest::requestsWaitForTheFocusInTurn()
     QVERIFY(m_injector.events.isEmpty());
 
     m_focus.answerWaiting();
+    QTRY_COMPARE(m_focus.calls, 2);
     QCOMPARE(m_injector.events, (QStringList{"0↓", "0↑"}));
-    QCOMPARE(m_focus.calls, 2);
     m_focus.answerWaiting();
+    QTRY_COMPARE(m_focus.calls, 3);
     QCOMPARE(m_injector.events, (QStringList{"0↓", "0↑", "122↓", "122↑"}));
     QCOMPARE(m_focus.lastTarget, FocusTarget::allowedApplication);
     m_focus.answerWaiting();

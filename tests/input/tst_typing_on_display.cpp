@@ -329,10 +329,8 @@ void TypingOnDisplayTest::aGroupLockedJustBeforeARunIsFollowed()
     const QString before = m_target.text();
     const QString text = u"[&BDAEAAA=] Yz /wave"_qs;
     QVERIFY(DisplayKeyboard::lockGroup(1));
-    // The target has the focus, so the run is over when typeText returns.
-    std::optional<QString> answer;
-    services.clipboardManager().typeText(text, [&answer](const QString &result) { answer = result; });
-    QCOMPARE(answer, ClipboardManager::typedText);
+    // The target has the focus, so the run starts before typeText returns.
+    QCOMPARE(typed(services.clipboardManager(), text), ClipboardManager::typedText);
     QTRY_COMPARE(m_target.text(), before + text);
     QVERIFY(DisplayKeyboard::lockGroup(0));
 }

@@ -262,13 +262,7 @@ private:
     }
 
     // What typing the text sends, from a manager of its own over the same layout.
-    QStringList typedEvents(const QString &text)
-    {
-        RecordingInjector injector;
-        FocusDouble focus;
-        ClipboardManager(*m_layout, injector, focus).typeText(text);
-        return injector.events;
-    }
+    QStringList typedEvents(const QString &text) { return recordedTyping(*m_layout, text); }
 
     std::unique_ptr<XkbLayoutProbe> m_layout = XkbLayoutProbe::fromNames("us");
     RecordingInjector m_injector;

@@ -130,13 +130,14 @@ private slots:
         m_settings->preferences().setBoolean(Settings::enableChatLinkReturnKey.key, returnKey);
         KeyboardFixture reference;
         reference.clipboardManager().typeText(typed);
+        QTRY_COMPARE(reference.injector().endedRuns, 1);
         const QString message = QStringLiteral("typed in app    ");
         FeedbackRecorder feedback(m_button->feedback(), message);
 
         // Through the window, as the X server's click arrives, so the Shift state is seen there.
         QTest::mousePress(m_button->windowHandle(), Qt::LeftButton, Qt::ShiftModifier, m_button->rect().center());
         QTest::mouseRelease(m_button->windowHandle(), Qt::LeftButton, atRelease, m_button->rect().center());
-        QCOMPARE(m_keyboard->injector().events, reference.injector().events);
+        QTRY_COMPARE(m_keyboard->injector().events, reference.injector().events);
         QCOMPARE(m_keyboard->injector().events.count(QStringLiteral("76↓")), returnKey ? 2 : 0);
         QCOMPARE(clipboardOfTheDisplay(), QStringLiteral("before"));
         QTRY_COMPARE_WITH_TIMEOUT(feedback.texts, typedOnce(message), 4000);
