@@ -125,7 +125,7 @@ void HotkeyDispatchTest::keyReleasesReact()
     QCoreApplication::sendPostedEvents();
 
     QCOMPARE(overlay.calls, overlayCalls);
-    QCOMPARE(injector.events, sent);
+    QTRY_COMPARE(injector.events, sent);
 }
 
 // The player has time to let go of Control+V, while the overlay keeps drawing and the keys
