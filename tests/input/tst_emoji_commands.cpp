@@ -55,6 +55,7 @@ private slots:
         QVERIFY(!m_strip->isOpen());
         QVERIFY(m_strip->commandButtons().isEmpty());
         // Enter (keypad), "/dance", Enter.
+        QTRY_COMPARE(m_injector.endedRuns, 1);
         QCOMPARE(m_injector.events.first(), QString("76↓"));
         QCOMPARE(m_injector.events.mid(2, 2), QStringList({"44↓", "44↑"}));
         QCOMPARE(m_injector.events.last(), QString("76↑"));

@@ -213,9 +213,10 @@ private slots:
     void shiftClickTypesTheAccountName()
     {
         copyInAnotherClient(QStringLiteral("held before"));
+        const QStringList typed = typedEvents(account);
         InGameContact contact(*m_clipboardManager, account);
         clickOnDisplay(contact.accountButton()->button(), true);
-        QTRY_COMPARE(m_injector.events, typedEvents(account));
+        QTRY_COMPARE(m_injector.events, typed);
         QCOMPARE(pastedInAnotherClient(), QStringLiteral("held before"));
         QTRY_COMPARE(contact.accountButton()->feedback().text(), feedbackMessage("Copied to clipboard"));
     }
