@@ -17,7 +17,7 @@ inline bool waitForRead(AccountsCredentials &credentials)
 inline bool writeAndWait(AccountsCredentials &credentials)
 {
     QSignalSpy finished(&credentials, &AccountsCredentials::writeFinished);
-    return credentials.write() && finished.wait(20000)
+    return credentials.write() && (!finished.isEmpty() || finished.wait(20000))
            && finished.first().first().value<AccountsCredentials::WriteOutcome>()
                   == AccountsCredentials::WriteOutcome::Saved;
 }
