@@ -70,6 +70,45 @@ private slots:
         QCOMPARE(lookupFromOutside(), QByteArray(R"({"alice":"Hunter2!","bob":"pw"})"));
     }
 
+    void aChangeTheLockedKeyringRefusesLeavesWhatIsStored_data()
+    {
+        QTest::addColumn<QString>("deleted"); // the login deleted; none: alice's password is replaced
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("a replaced login keeps its stored password")
+            << QString() << "The login could not be saved." << QStringList{"carol", "alice"};
+        QTest::newRow("a deletion stays made on the page")
+            << "carol" << "The deletion could not be saved: the login comes back at the next start."
+            << QStringList{"alice"};
+    }
+
+    // Locked after the read, the keyring refuses the write and keeps what it had.
+    void aChangeTheLockedKeyringRefusesLeavesWhatIsStored()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, failure);
+        QFETCH(QStringList, listed);
+        m_fixture->credentials.accounts = {{"alice", "Hunter2!"}, {"carol", "pw3"}};
+        QVERIFY(writeAndWait(m_fixture->credentials));
+        const QByteArray original = lookupFromOutside();
+        auto view = m_fixture->view();
+
+        KeyringLock lock;
+        QVERIFY(lock.locked());
+        if (deleted.isEmpty()) {
+            view->usernameField()->setText("alice");
+            view->passwordField()->setText("replacement");
+            QVERIFY(m_fixture->press(view->addButton()));
+        } else {
+            QVERIFY(m_fixture->press(view->deleteButton(deleted)));
+        }
+        QCOMPARE(view->failureLine()->text(), failure);
+        QCOMPARE(view->listedNames(), listed);
+        QCOMPARE(m_fixture->credentials.accounts.value("alice"), QString("Hunter2!"));
+        lock.unlock();
+        QCOMPARE(lookupFromOutside(), original);
+    }
+
     void theMenuSaysTheLoginsCouldNotBeReadAndListsThemWhenOpenedUnlocked_data()
     {
         QTest::addColumn<bool>("readByTheAccountsPage");
