@@ -1,8 +1,10 @@
 #include "input/click_activation.h"
 
+#include "platform/focus_arrival_watch.h"
 #include "platform/own_keyboard_focus.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QWindow>
 
 #include <chrono>
 #include <utility>
@@ -30,19 +32,17 @@ bool takesFocusWhenClicked(const QWindow &window)
 
 } // namespace
 
-ClickActivation::ClickActivation(QObject *parent) : QObject(parent)
+ClickActivation::ClickActivation(QObject *parent)
+    : QObject(parent), m_focusArrival(new FocusArrivalWatch(X11Connection::shared(), this))
 {
     m_patience.setSingleShot(true);
     m_patience.setInterval(activationPatience);
     connect(&m_patience, &QTimer::timeout, this, &ClickActivation::settle);
-    auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!application)
-        return;
-    application->installEventFilter(this);
-    connect(application, &QGuiApplication::focusWindowChanged, this, [this] {
-        if (m_clicked && m_clicked->isActive())
-            settle();
-    });
+    // Not Qt's focus window: Qt may name the clicked window focused while the server still
+    // sends the keys to the game, and the typing would go into the overlay.
+    connect(m_focusArrival, &FocusArrivalWatch::arrived, this, &ClickActivation::settle);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 void ClickActivation::whenSettled(std::function<void()> settled)
@@ -64,16 +64,18 @@ bool ClickActivation::eventFilter(QObject *watched, QEvent *event)
     // focus went to the game, and a click in that while would not be waited for.
     QWindow *clicked = topLevelOf(window);
     if (takesFocusWhenClicked(*clicked) && !keyboardFocusIsOurs(X11Connection::shared())) {
-        m_clicked = clicked;
+        m_clicked = true;
         m_patience.start();
+        m_focusArrival->watch(quint32(clicked->winId()));
     }
     return false;
 }
 
 void ClickActivation::settle()
 {
-    m_clicked = nullptr;
+    m_clicked = false;
     m_patience.stop();
+    m_focusArrival->stop();
     for (const std::function<void()> &settled : std::exchange(m_waiting, {}))
         settled();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
-#include <QWindow>
 
 #include <functional>
 #include <vector>
+
+class FocusArrivalWatch;
 
 // A click into an overlay window that is not active is followed by the window manager
 // activating that window, and openbox does that only after it has passed the press on: on a
@@ -27,7 +27,8 @@ protected:
 private:
     void settle();
 
-    QPointer<QWindow> m_clicked; // the top-level window clicked while the keyboard was elsewhere
+    bool m_clicked = false; // a window was clicked while the keyboard was elsewhere
     QTimer m_patience;
+    FocusArrivalWatch *m_focusArrival;
     std::vector<std::function<void()>> m_waiting;
 };
