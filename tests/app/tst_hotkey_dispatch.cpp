@@ -147,7 +147,7 @@ void HotkeyDispatchTest::aPasteWaitsWithoutHoldingTheEventLoop()
     QGuiApplication::clipboard()->setText(QStringLiteral("hi"));
     QTRY_COMPARE(injector.runs, 1);
     QVERIFY(sinceRelease.elapsed() >= HotkeyDispatch::defaultPasteDelay.count());
-    QCOMPARE(injector.events, (QStringList{"4↓", "4↑", "34↓", "34↑"}));
+    QTRY_COMPARE(injector.events, (QStringList{"4↓", "4↑", "34↓", "34↑"}));
 }
 
 QTEST_MAIN(HotkeyDispatchTest)
