@@ -51,7 +51,7 @@ void AccountsCredentials::loaded(const SecureResult &stored)
 {
     m_reading = false;
     m_readError.clear();
-    if (stored.status == SecureResult::Failed) {
+    if (stored.status == SecureResult::Failed || stored.status == SecureResult::NoAnswer) {
         m_readError = stored.error.isEmpty() ? QStringLiteral("the secret service did not answer") : stored.error;
         QTextStream(stdout) << "error reading credentials: " << m_readError << Qt::endl;
     } else if (stored.ok()) {
@@ -59,6 +59,8 @@ void AccountsCredentials::loaded(const SecureResult &stored)
         if (!logins.error.isEmpty())
             QTextStream(stdout) << "error reading credentials: " << logins.error << Qt::endl;
         accounts = logins.accounts;
+    } else {
+        accounts.clear(); // also a change a write never stored, when it got no answer
     }
     emit readFinished();
 }
@@ -71,12 +73,26 @@ void AccountsCredentials::retryRead()
 
 bool AccountsCredentials::write()
 {
-    if (!readable()) {
-        QTextStream(stdout) << "error writing credentials: the stored logins were not read" << Qt::endl;
+    if (!readable() || m_writing) {
+        QTextStream(stdout) << "error writing credentials: "
+                            << (m_writing ? "another write is under way" : "the stored logins were not read") << Qt::endl;
         return false;
     }
-    const SecureResult result = m_secureStore.write(keychainId, QString::fromUtf8(encodeStoredLogins(accounts)));
+    m_writing = true;
+    m_secureStore.writeLater(keychainId, QString::fromUtf8(encodeStoredLogins(accounts)), this,
+                             [this](const SecureResult &result) { written(result); });
+    return true;
+}
+
+void AccountsCredentials::written(const SecureResult &result)
+{
+    m_writing = false;
     if (!result.ok())
         QTextStream(stdout) << "error writing credentials: " << result.error << Qt::endl;
-    return result.ok();
+    if (result.status == SecureResult::NoAnswer) {
+        load(); // before the signal, so that its receivers see the read under way
+        emit writeFinished(WriteOutcome::Unknown);
+        return;
+    }
+    emit writeFinished(result.ok() ? WriteOutcome::Saved : WriteOutcome::Failed);
 }

@@ -32,6 +32,12 @@ const QString notReadYet =
     QStringLiteral("The stored logins could not be read: nothing is added or deleted until they can be.");
 const QString stillReading =
     QStringLiteral("The stored logins are still being read: nothing is added or deleted until they are.");
+const QString stillSaving =
+    QStringLiteral("A change is still being saved: nothing else is added or deleted until it is.");
+const QString savingLogin = QStringLiteral("Saving the login...");
+const QString savingDeletion = QStringLiteral("Saving the deletion...");
+const QString noAnswer = QStringLiteral("The secret service did not answer in time, so the change may or may not be "
+                                        "saved: the stored logins are read again.");
 
 // User names are the user's own text: never read as markup.
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
@@ -70,9 +76,11 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
       m_username(new GW2TextField(QStringLiteral("Username"))),
       m_password(new GW2TextField(QStringLiteral("Password"))),
       m_add(new GW2Button(QStringLiteral("Add account"))),
+      m_saving(note({})),
       m_failure(plainLabel({}, Theme::Fonts::footnote(), Theme::TextColors::failure()))
 {
     m_password->setEchoMode(QLineEdit::Password);
+    m_saving->hide();
     m_failure->hide();
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(Theme::Metrics::spacing);
@@ -82,6 +90,7 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
     layout->setSpacing(Theme::Metrics::spacing);
     layout->addWidget(new TitleBar(QStringLiteral("My accounts credentials")));
     layout->addLayout(m_list);
+    layout->addWidget(m_saving);
     layout->addWidget(m_failure);
     layout->addSpacing(addSectionSpace);
     layout->addWidget(new TitleBar(QStringLiteral("Add new account")));
@@ -99,6 +108,7 @@ AccountsView::AccountsView(AccountsCredentials &credentials, ClipboardManager &c
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_add, &GW2Button::clicked, this, &AccountsView::add);
     connect(&m_credentials, &AccountsCredentials::readFinished, this, &AccountsView::showAccounts);
+    connect(&m_credentials, &AccountsCredentials::writeFinished, this, &AccountsView::saved);
     showAccounts();
 }
 
@@ -152,43 +162,72 @@ void AccountsView::showEvent(QShowEvent *event)
     m_credentials.retryRead();
 }
 
-bool AccountsView::refusedWhileUnread()
+bool AccountsView::refusedNow()
 {
-    if (m_credentials.readable())
+    if (m_credentials.writing())
+        showFailure(stillSaving);
+    else if (!m_credentials.readable())
+        showFailure(m_credentials.reading() ? stillReading : notReadYet);
+    else
         return false;
-    showFailure(m_credentials.reading() ? stillReading : notReadYet);
     return true;
 }
 
 void AccountsView::remove(const QString &name)
 {
-    if (refusedWhileUnread())
+    if (refusedNow())
         return;
     m_credentials.accounts.remove(name);
-    const bool saved = m_credentials.write();
-    showAccounts();
-    if (!saved)
-        showFailure(couldNotSaveDeletion);
+    // A deletion that fails stays made here: the next change that is saved takes the login out.
+    save({savingDeletion, couldNotSaveDeletion, [] {}});
 }
 
 void AccountsView::add()
 {
-    if (refusedWhileUnread())
+    if (refusedNow())
         return;
     if (const auto refusal = loginRefusal(m_username->text(), m_password->text())) {
         showFailure(*refusal);
         return;
     }
     const QString username = m_username->text();
+    const std::optional<QString> replaced =
+        m_credentials.accounts.contains(username) ? std::optional(m_credentials.accounts.value(username)) : std::nullopt;
     m_credentials.accounts.insert(username, m_password->text());
-    const bool saved = m_credentials.write();
-    if (!saved)
-        m_credentials.accounts.remove(username);
-    showAccounts();
     m_username->clear();
     m_password->clear();
-    if (!saved)
-        showFailure(couldNotSaveLogin);
+    // A login that is not saved leaves the one it replaced, which is still stored.
+    save({savingLogin, couldNotSaveLogin, [this, username, replaced] {
+              if (replaced)
+                  m_credentials.accounts.insert(username, *replaced);
+              else
+                  m_credentials.accounts.remove(username);
+          }});
+}
+
+void AccountsView::save(Change change)
+{
+    m_failure->hide();
+    m_credentials.write(); // starts: refusedNow() has made sure of it
+    m_saving->setText(change.saving);
+    m_saving->show();
+    m_change = std::move(change);
+}
+
+// The list changes only now, to what the secret service holds.
+void AccountsView::saved(AccountsCredentials::WriteOutcome outcome)
+{
+    if (!m_change)
+        return; // not a change made here
+    const Change change = *std::exchange(m_change, std::nullopt);
+    m_saving->hide();
+    if (outcome == AccountsCredentials::WriteOutcome::Failed)
+        change.undo();
+    showAccounts();
+    if (outcome == AccountsCredentials::WriteOutcome::Failed)
+        showFailure(change.failure);
+    else if (outcome == AccountsCredentials::WriteOutcome::Unknown)
+        showFailure(noAnswer);
 }
 
 void AccountsView::showFailure(const QString &text)

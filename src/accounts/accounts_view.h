@@ -1,9 +1,13 @@
 #pragma once
 
+#include "accounts/accounts_credentials.h"
+
 #include <QMap>
 #include <QWidget>
 
-class AccountsCredentials;
+#include <functional>
+#include <optional>
+
 class ClipboardManager;
 class GW2Button;
 class GW2TextField;
@@ -27,6 +31,8 @@ public:
     GW2Button *addButton() const { return m_add; }
     // The red line of a save or fill that did not happen; hidden otherwise.
     QLabel *failureLine() const { return m_failure; }
+    // The line of a change still being saved; hidden otherwise.
+    QLabel *savingLine() const { return m_saving; }
 
     void fill(const QString &name);
     void remove(const QString &name);
@@ -42,10 +48,20 @@ private:
         GW2Button *remove;
     };
 
+    // A change made to the store's logins: what the page says while it is saved and if
+    // it fails, and what takes it back out of them then.
+    struct Change {
+        QString saving;
+        QString failure;
+        std::function<void()> undo;
+    };
+
     QWidget *buildRow(const QString &name);
+    void save(Change change);
+    void saved(AccountsCredentials::WriteOutcome outcome);
     void showAccounts();
     void showFailure(const QString &text);
-    bool refusedWhileUnread(); // shows the refusal while the stored logins are unread
+    bool refusedNow(); // shows the refusal while the stored logins are unread or being written
     const Row *row(const QString &name) const;
 
     AccountsCredentials &m_credentials;
@@ -56,5 +72,7 @@ private:
     GW2TextField *m_username;
     GW2TextField *m_password;
     GW2Button *m_add;
+    QLabel *m_saving;
     QLabel *m_failure;
+    std::optional<Change> m_change; // the one being saved
 };

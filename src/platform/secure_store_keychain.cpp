@@ -29,7 +29,7 @@ void findLockedItem(const QString &service, const QString &key, QObject *context
     search << QVariant::fromValue(Attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), key}});
     search.setAutoStartService(false); // ask the service that answered, never start another
     auto *watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(search, SecureStore::readTimeoutMs), context);
+        QDBusConnection::sessionBus().asyncCall(search, SecureStore::answerTimeoutMs), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, found = std::move(found)] {
         watcher->deleteLater();
         const QDBusMessage reply = watcher->reply();
@@ -38,13 +38,10 @@ void findLockedItem(const QString &service, const QString &key, QObject *context
     });
 }
 
-// Sends a read's answer at most once: the job's, or the time-out's, whichever comes first.
-class ReadAnswer {
+// Sends an operation's answer at most once: the job's, or the time-out's, whichever comes first.
+class Answer {
 public:
-    ReadAnswer(QObject *context, std::function<void(const SecureResult &)> done)
-        : m_context(context), m_done(std::move(done))
-    {
-    }
+    Answer(QObject *context, SecureStore::Done done) : m_context(context), m_done(std::move(done)) {}
 
     void send(const SecureResult &result)
     {
@@ -56,14 +53,26 @@ public:
 
 private:
     QPointer<QObject> m_context;
-    std::function<void(const SecureResult &)> m_done;
+    SecureStore::Done m_done;
     bool m_sent = false;
 };
+
+// A stopped or hung service answers nothing; its job, still queued, is ignored when it ends.
+std::shared_ptr<Answer> answerInTime(QObject *context, SecureStore::Done done)
+{
+    auto answer = std::make_shared<Answer>(context, std::move(done));
+    QTimer::singleShot(SecureStore::answerTimeoutMs, context, [answer] {
+        answer->send({SecureResult::NoAnswer, {}, QStringLiteral("the secret service did not answer in time")});
+    });
+    return answer;
+}
 
 SecureResult resultOf(const QKeychain::Job &job)
 {
     switch (job.error()) {
     case QKeychain::NoError:
+        if (const auto *read = qobject_cast<const QKeychain::ReadPasswordJob *>(&job))
+            return {SecureResult::Done, read->textData(), {}};
         return {SecureResult::Done, {}, {}};
     case QKeychain::EntryNotFound:
         return {SecureResult::NotFound, {}, {}};
@@ -72,36 +81,40 @@ SecureResult resultOf(const QKeychain::Job &job)
     }
 }
 
-// QtKeychain jobs finish asynchronously; these callers need the answer before they go on.
-SecureResult runJob(QKeychain::Job &job)
+// The job deletes itself once it has reported. QtKeychain runs one job at a time and starts
+// the next only once this one's report is over, so answers are sent after it: a caller that
+// waits there for another job would otherwise wait for ever.
+void startJob(QKeychain::Job *job, QObject *context, std::function<void(const SecureResult &)> finished)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
+    job->setInsecureFallback(false);
+    QObject::connect(job, &QKeychain::Job::finished, context,
+                     [job, finished = std::move(finished)] { finished(resultOf(*job)); });
+    job->start();
+}
+
+// For the callers that cannot go on without the answer.
+SecureResult waitFor(const std::function<void(QObject *, SecureStore::Done)> &operation)
+{
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
+    SecureResult result;
+    operation(&loop, [&](const SecureResult &answer) {
+        result = answer;
+        loop.quit();
+    });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return resultOf(job);
+    return result;
 }
 
 } // namespace
 
 SecureStore::SecureStore(const QString &service) : m_service(service) {}
 
-void SecureStore::readLater(const QString &key, QObject *context,
-                            std::function<void(const SecureResult &)> done) const
+void SecureStore::readLater(const QString &key, QObject *context, Done done) const
 {
-    auto answer = std::make_shared<ReadAnswer>(context, std::move(done));
+    auto answer = answerInTime(context, std::move(done));
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
-    job->setInsecureFallback(false);
-    // The job deletes itself once it has reported. QtKeychain runs one job at a time and
-    // starts the next only once this one's report is over, so the answer is sent after it: a
-    // caller that waits there for another job would otherwise wait for ever.
-    QObject::connect(job, &QKeychain::Job::finished, context, [service = m_service, job, key, context, answer] {
-        SecureResult result = resultOf(*job);
-        if (result.ok())
-            result.text = job->textData();
+    startJob(job, context, [service = m_service, key, context, answer](const SecureResult &result) {
         if (result.status != SecureResult::NotFound)
             return answer->send(result);
         findLockedItem(service, key, context, [answer](bool locked) {
@@ -109,27 +122,33 @@ void SecureStore::readLater(const QString &key, QObject *context,
                                 : SecureResult{SecureResult::NotFound, {}, {}});
         });
     });
-    // A stopped or hung service answers nothing; its job, still queued, is ignored when it ends.
-    QTimer::singleShot(readTimeoutMs, context, [answer] {
-        answer->send({SecureResult::Failed, {}, QStringLiteral("the secret service did not answer in time")});
+}
+
+void SecureStore::writeLater(const QString &key, const QString &text, QObject *context, Done done) const
+{
+    auto answer = answerInTime(context, std::move(done));
+    auto *job = new QKeychain::WritePasswordJob(m_service);
+    job->setKey(key);
+    job->setTextData(text);
+    startJob(job, context, [answer](const SecureResult &result) { answer->send(result); });
+}
+
+void SecureStore::removeLater(const QString &key, QObject *context, Done done) const
+{
+    auto answer = answerInTime(context, std::move(done));
+    auto *job = new QKeychain::DeletePasswordJob(m_service);
+    job->setKey(key);
+    startJob(job, context, [answer](const SecureResult &result) {
+        answer->send(result.status == SecureResult::NotFound ? SecureResult{} : result);
     });
-    job->start();
 }
 
-SecureResult SecureStore::write(const QString &key, const QString &text)
+SecureResult SecureStore::write(const QString &key, const QString &text) const
 {
-    QKeychain::WritePasswordJob job(m_service);
-    job.setKey(key);
-    job.setTextData(text);
-    return runJob(job);
+    return waitFor([&](QObject *context, Done done) { writeLater(key, text, context, std::move(done)); });
 }
 
-SecureResult SecureStore::remove(const QString &key)
+SecureResult SecureStore::remove(const QString &key) const
 {
-    QKeychain::DeletePasswordJob job(m_service);
-    job.setKey(key);
-    SecureResult result = runJob(job);
-    if (result.status == SecureResult::NotFound)
-        result.status = SecureResult::Done;
-    return result;
+    return waitFor([&](QObject *context, Done done) { removeLater(key, context, std::move(done)); });
 }

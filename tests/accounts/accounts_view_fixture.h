@@ -10,6 +10,7 @@
 #include "settings/shown_texts.h"
 #include "support/credentials_read.h"
 
+#include <QTest>
 #include <QUuid>
 
 #include <memory>
@@ -30,6 +31,13 @@ struct AccountsViewFixture {
         page->resize(600, 500);
         page->show();
         return page;
+    }
+
+    // Presses a button of the page and waits for the change it saves, if any, to be answered.
+    bool press(QWidget *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QTest::qWaitFor([this] { return !credentials.writing(); }, 20000);
     }
 
     // The key events that typing `text` into the game sends.

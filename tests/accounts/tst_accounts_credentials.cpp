@@ -32,9 +32,9 @@ private slots:
             QVERIFY(waitForRead(credentials));
             credentials.accounts.insert("alice", "first password");
             credentials.accounts.insert("bob", "b0b!\"\\");
-            QVERIFY(credentials.write());
+            QVERIFY(writeAndWait(credentials));
             credentials.accounts.insert("alice", "second password");
-            QVERIFY(credentials.write());
+            QVERIFY(writeAndWait(credentials));
         }
         AccountsCredentials reloaded(*m_store);
         QVERIFY(waitForRead(reloaded));
@@ -49,11 +49,11 @@ private slots:
         QVERIFY(waitForRead(credentials));
         credentials.accounts.insert("alice", "pw1");
         credentials.accounts.insert("bob", "pw2");
-        QVERIFY(credentials.write());
+        QVERIFY(writeAndWait(credentials));
         QCOMPARE(lookupFromOutside(), QByteArray(R"({"alice":"pw1","bob":"pw2"})"));
 
         credentials.accounts.clear();
-        QVERIFY(credentials.write());
+        QVERIFY(writeAndWait(credentials));
         QCOMPARE(lookupFromOutside(), QByteArray("{}"));
     }
 

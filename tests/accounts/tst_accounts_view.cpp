@@ -44,14 +44,14 @@ private:
 void AccountsViewTest::store(const QMap<QString, QString> &accounts)
 {
     m_fixture->credentials.accounts = accounts;
-    QVERIFY(m_fixture->credentials.write());
+    QVERIFY(writeAndWait(m_fixture->credentials));
 }
 
 void AccountsViewTest::add(AccountsView &view, const QString &username, const QString &password)
 {
     QTest::keyClicks(view.usernameField(), username);
     QTest::keyClicks(view.passwordField(), password);
-    QTest::mouseClick(view.addButton(), Qt::LeftButton);
+    QVERIFY(m_fixture->press(view.addButton()));
 }
 
 void AccountsViewTest::listOrder_data()
@@ -106,7 +106,12 @@ void AccountsViewTest::addStoresReplacesAndClearsTheFields()
     QTest::keyClicks(view->passwordField(), "first secret");
     QVERIFY(!shownTexts(*view).contains("first secret"));
     QTest::mouseClick(view->addButton(), Qt::LeftButton);
-    QCOMPARE(view->listedNames(), QStringList{"alice"});
+    QVERIFY(view->usernameField()->text().isEmpty());
+    QVERIFY(m_fixture->press(view->addButton())); // refused: the first is still being saved
+    QCOMPARE(view->failureLine()->text(),
+             QString("A change is still being saved: nothing else is added or deleted until it is."));
+    QTRY_COMPARE(view->listedNames(), QStringList{"alice"});
+    QVERIFY(view->savingLine()->isHidden());
     QVERIFY(view->usernameField()->text().isEmpty());
     QVERIFY(view->passwordField()->text().isEmpty());
 
@@ -119,7 +124,7 @@ void AccountsViewTest::addStoresReplacesAndClearsTheFields()
 void AccountsViewTest::emptyFieldsStoreAnEmptyName()
 {
     auto view = m_fixture->view();
-    QTest::mouseClick(view->addButton(), Qt::LeftButton);
+    QVERIFY(m_fixture->press(view->addButton()));
     QCOMPARE(reloaded(), (QMap<QString, QString>{{"", ""}}));
     QCOMPARE(view->listedNames(), QStringList{""});
     QTest::mouseClick(view->fillButton(""), Qt::LeftButton);
@@ -169,10 +174,10 @@ void AccountsViewTest::deleteRemovesTheLoginFromTheStore()
 {
     store({{"alice", "Hunter2!"}, {"bob", "pw"}});
     auto view = m_fixture->view();
-    QTest::mouseClick(view->deleteButton("alice"), Qt::LeftButton);
+    QVERIFY(m_fixture->press(view->deleteButton("alice")));
     QCOMPARE(view->listedNames(), QStringList{"bob"});
     QCOMPARE(reloaded(), (QMap<QString, QString>{{"bob", "pw"}}));
-    QTest::mouseClick(view->deleteButton("bob"), Qt::LeftButton);
+    QVERIFY(m_fixture->press(view->deleteButton("bob")));
     QVERIFY(view->listedNames().isEmpty());
     QVERIFY(reloaded().isEmpty());
     QVERIFY(shownTexts(*view).contains("No credentials yet..."));
@@ -201,7 +206,7 @@ void AccountsViewTest::controlCharactersAreRefused()
     // Pasted, as a player would bring a Tab in: typing one moves the focus instead.
     view->usernameField()->setText(username);
     view->passwordField()->setText(password);
-    QTest::mouseClick(view->addButton(), Qt::LeftButton);
+    QVERIFY(m_fixture->press(view->addButton()));
     QCOMPARE(view->failureLine()->isVisible(), !stored);
     if (stored) {
         QCOMPARE(reloaded(), (QMap<QString, QString>{{"bob", "pw"}, {username, password}}));

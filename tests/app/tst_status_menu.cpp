@@ -93,7 +93,7 @@ private:
         AccountsCredentials credentials(*m_store);
         QVERIFY(waitForRead(credentials));
         credentials.accounts = accounts;
-        QVERIFY(credentials.write());
+        QVERIFY(writeAndWait(credentials));
     }
 
     std::unique_ptr<XkbLayoutProbe> m_layout = XkbLayoutProbe::fromNames("us");

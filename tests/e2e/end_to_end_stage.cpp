@@ -59,7 +59,7 @@ bool EndToEndStage::storeLogins(const QMap<QString, QString> &logins)
     if (!waitForRead(credentials))
         return false;
     credentials.accounts = logins;
-    return credentials.write();
+    return writeAndWait(credentials);
 }
 
 void EndToEndStage::saveScreen(const QString &name) const
