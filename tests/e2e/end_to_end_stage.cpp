@@ -1,8 +1,10 @@
 #include "e2e/end_to_end_stage.h"
 
 #include "accounts/accounts_credentials.h"
+#include "e2e/x_windows.h"
 #include "support/credentials_read.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,6 +18,9 @@ constexpr int screenSettleMilliseconds = 1500;
 EndToEndStage::EndToEndStage() : m_server(KETTLEWICK_E2E_PORT)
 {
     clearSecrets();
+    // The scenes share the display: a key an earlier one left down would repeat into this one's game.
+    if (const QList<int> leftDown = XWindows().releasePressedKeys(); !leftDown.isEmpty())
+        qWarning() << "keys an earlier scene left down, let go of now:" << leftDown;
     m_server.serveJson("/v2/account/achievements", fixture(QStringLiteral("account_achievements.json")));
     m_server.serveJson("/events.json", fixture(QStringLiteral("events.json")));
     m_server.serveJson("/categories/beasts.json", fixture(QStringLiteral("beasts.json")));

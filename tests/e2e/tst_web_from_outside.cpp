@@ -55,11 +55,14 @@ bool thePageIsDrawnInThePageArea(const OverlayWindows &windows)
     return light > 200 && light < sampled / 10;
 }
 
-// The page shows within the deadline, by the clock: each look grabs the whole screen.
+// The page shows within the deadline, by the clock: each look grabs the whole screen. When it
+// does not, the screen is kept for a person to look at.
 bool waitForThePage(const EndToEndScene &scene)
 {
-    return QTest::qWaitFor([&] { return thePageIsDrawnInThePageArea(scene.application->windows()); },
-                           helperTimeoutMs);
+    if (QTest::qWaitFor([&] { return thePageIsDrawnInThePageArea(scene.application->windows()); }, helperTimeoutMs))
+        return true;
+    scene.stage.saveScreen(QStringLiteral("web-page-not-drawn"));
+    return false;
 }
 
 QList<qint64> childrenOf(qint64 processId)

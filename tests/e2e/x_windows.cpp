@@ -80,15 +80,20 @@ bool XWindows::hasConnectionsOf(qint64 processId) const
     return false;
 }
 
-void XWindows::releasePressedKeys() const
+QList<int> XWindows::releasePressedKeys() const
 {
     xcb_connection_t *connection = m_connection.get();
     const auto keymap = takeReply(xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
     if (!keymap)
-        return;
+        return {};
+    QList<int> released;
     for (int keyCode = 0; keyCode < 256; ++keyCode) {
-        if (keymap->keys[keyCode / 8] & (1 << (keyCode % 8)))
+        if (keymap->keys[keyCode / 8] & (1 << (keyCode % 8))) {
             xcb_test_fake_input(connection, XCB_KEY_RELEASE, keyCode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            released.append(keyCode);
+        }
     }
-    xcb_flush(connection);
+    // Released before the next scene's game takes the focus.
+    takeReply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return released;
 }

@@ -26,9 +26,10 @@ public:
     // that a process sent before it died).
     bool hasConnectionsOf(qint64 processId) const;
 
-    // Lets go of every key the server holds down: a process killed in the middle of typing
-    // leaves its last key pressed, and the server would repeat it into the next window.
-    void releasePressedKeys() const;
+    // Lets go of every key the server holds down, and names their key codes: a process killed
+    // in the middle of typing leaves its last key pressed, and the server would repeat it into
+    // the next window.
+    QList<int> releasePressedKeys() const;
 
 private:
     void collect(quint32 parent, qint64 processId, int depth, QList<quint32> &found) const;
