@@ -343,7 +343,7 @@ void TypingOnDisplayTest::optionIsTheLeftAlt()
     const QString f6WithAlt = QStringLiteral("%1 %2").arg(int(Qt::Key_F6)).arg(int(Qt::AltModifier));
     services.clipboardManager().pressKeys(u"⌥ + F6"_qs);
     QTRY_VERIFY(m_target.keyPresses().contains(f6WithAlt));
-    QCOMPARE(keysDown(), QList<int>{});
+    QTRY_COMPARE(keysDown(), QList<int>{});
 }
 
 quint32 TypingOnDisplayTest::clipboardOwner()
