@@ -158,7 +158,9 @@ QString TypingOnDisplayTest::typed(ClipboardManager &manager, const QString &tex
 {
     std::optional<QString> answer;
     manager.typeText(text, [&answer](const QString &result) { answer = result; });
-    return QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000) ? *answer : QStringLiteral("no answer");
+    // The run goes out from the event loop; a layout that reaches most characters through
+    // AltGr, dead keys and rebound keys pauses often, and a loaded machine stretches each pause.
+    return QTest::qWaitFor([&answer] { return answer.has_value(); }, 60000) ? *answer : QStringLiteral("no answer");
 }
 
 void TypingOnDisplayTest::typeAndExpect(KeyboardServices &services, const QString &text)
